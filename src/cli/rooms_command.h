@@ -4,7 +4,7 @@
 
 namespace vendrel::cli {
 
-// "rooms": lists the room library, one room file a line.
+// "rooms": lists the room library, one room file a line, and the coverage of each genre.
 void AddRoomsCommand(CLI::App& app, int& exitStatus);
 
 }  // namespace vendrel::cli
