@@ -24,7 +24,8 @@ const char* IconWord(MessageIcon icon) {
 TerminalHost::TerminalHost(bool assumeYes, bool quiet)
     : assumeYes_(assumeYes),
       quiet_(quiet),
-      interactive_(isatty(STDIN_FILENO) != 0 && isatty(STDERR_FILENO) != 0) {}
+      stderrIsTerminal_(isatty(STDERR_FILENO) != 0),
+      interactive_(isatty(STDIN_FILENO) != 0 && stderrIsTerminal_) {}
 
 TerminalHost::~TerminalHost() { ClearBar(); }
 
@@ -47,7 +48,7 @@ void TerminalHost::PrintLine(std::string_view line) {
 void TerminalHost::SetStatus(std::string_view text) {
   status_ = text;
   if (quiet_) return;
-  if (isatty(STDERR_FILENO) != 0) {
+  if (stderrIsTerminal_) {
     SetProgress(lastPercent_ < 0 ? 0 : lastPercent_);
   }
 }
@@ -55,7 +56,7 @@ void TerminalHost::SetStatus(std::string_view text) {
 void TerminalHost::SetProgress(double percent) {
   const int whole = percent < 0 ? 0 : percent > 100 ? 100 : static_cast<int>(percent);
   lastPercent_ = whole;
-  if (quiet_ || isatty(STDERR_FILENO) == 0) return;
+  if (quiet_ || !stderrIsTerminal_) return;
   constexpr int kWidth = 30;
   const int filled = whole * kWidth / 100;
   std::string bar(static_cast<std::size_t>(filled), '#');

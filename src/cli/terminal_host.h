@@ -35,6 +35,8 @@ class TerminalHost final : public Host {
 
   bool assumeYes_;
   bool quiet_;
+  // Looked at once: the run reports progress hundreds of times.
+  bool stderrIsTerminal_;
   bool interactive_;
   bool barShown_ = false;
   int lastPercent_ = -1;

@@ -1,5 +1,9 @@
 #include "item_tokenizer.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -19,28 +23,38 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 ItemTokenizer::ItemTokenizer(std::string_view text)
     : data_(text.data()), end_(text.size()), eof_(true) {}
 
-ItemTokenizer::ItemTokenizer(const std::filesystem::path& file) : file_(file), eof_(false) {
-  stream_ = std::fopen(file.c_str(), "rb");
-  if (stream_ == nullptr) {
+ItemTokenizer::ItemTokenizer(const std::filesystem::path& file, std::size_t firstRead)
+    : file_(file), eof_(false) {
+  descriptor_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  if (descriptor_ < 0) {
     throw MapFormatError(file, std::string("cannot be opened (") + std::strerror(errno) + ")");
   }
-  if (std::filesystem::is_directory(file)) {
-    std::fclose(stream_);
-    stream_ = nullptr;
+  // One look at the open file for both: what it is and how large.
+  struct stat status {};
+  if (::fstat(descriptor_, &status) != 0) {
+    const int error = errno;
+    ::close(descriptor_);
+    descriptor_ = -1;
+    throw MapFormatError(file, std::string("cannot be opened (") + std::strerror(error) + ")");
+  }
+  if (S_ISDIR(status.st_mode)) {
+    ::close(descriptor_);
+    descriptor_ = -1;
     throw MapFormatError(file, "is a folder, not a file");
   }
+  fileBytes_ = static_cast<std::uintmax_t>(status.st_size);
   // A small file gets a buffer of its own size: a room header or a data file read should
   // not cost clearing a whole chunk.
-  std::error_code error;
-  const std::uintmax_t size = std::filesystem::file_size(file, error);
-  capacity_ = error ? kChunk
-                    : static_cast<std::size_t>(std::clamp<std::uintmax_t>(size + 1, kSmallest, kChunk));
+  const std::size_t largest = std::clamp(firstRead, kSmallest, kChunk);
+  capacity_ = S_ISREG(status.st_mode)
+                  ? static_cast<std::size_t>(std::clamp<std::uintmax_t>(fileBytes_ + 1, kSmallest, largest))
+                  : largest;
   buffer_ = std::make_unique_for_overwrite<char[]>(capacity_);
   data_ = buffer_.get();
 }
 
 ItemTokenizer::~ItemTokenizer() {
-  if (stream_ != nullptr) std::fclose(stream_);
+  if (descriptor_ >= 0) ::close(descriptor_);
 }
 
 // Moves the unread rest to the front and reads more; grows the buffer for a line longer
@@ -59,13 +73,16 @@ bool ItemTokenizer::Refill() {
     capacity_ *= 2;
   }
   data_ = buffer_.get();
-  const std::size_t got = std::fread(buffer_.get() + end_, 1, capacity_ - end_, stream_);
+  ssize_t got = 0;
+  do {
+    got = ::read(descriptor_, buffer_.get() + end_, capacity_ - end_);
+  } while (got < 0 && errno == EINTR);
+  if (got < 0) throw MapFormatError(file_, line_, "read error");
   if (got == 0) {
-    if (std::ferror(stream_)) throw MapFormatError(file_, line_, "read error");
     eof_ = true;
     return false;
   }
-  end_ += got;
+  end_ += static_cast<std::size_t>(got);
   return true;
 }
 

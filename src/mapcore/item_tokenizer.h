@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdio>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,8 +20,11 @@ class ItemTokenizer {
  public:
   // Tokenizes text held by the caller; the text must outlive the tokenizer.
   explicit ItemTokenizer(std::string_view text);
-  // Streams a file; throws MapFormatError when it cannot be opened.
-  explicit ItemTokenizer(const std::filesystem::path& file);
+  // Streams a file; throws MapFormatError when it cannot be opened. The first read
+  // takes the whole file up to a chunk; a caller after its first items only asks for
+  // less, and the buffer grows as its lines need.
+  explicit ItemTokenizer(const std::filesystem::path& file,
+                         std::size_t firstRead = std::size_t{1} << 20);
   ~ItemTokenizer();
   ItemTokenizer(const ItemTokenizer&) = delete;
   ItemTokenizer& operator=(const ItemTokenizer&) = delete;
@@ -31,6 +34,8 @@ class ItemTokenizer {
   // Line (from 1) of the item last returned.
   std::size_t Line() const { return itemLine_; }
   const std::filesystem::path& File() const { return file_; }
+  // The size of the streamed file when it was opened.
+  std::uintmax_t FileBytes() const { return fileBytes_; }
 
  private:
   void FindLineEnd();
@@ -38,7 +43,8 @@ class ItemTokenizer {
   void ConsumeLineEnd();
 
   std::filesystem::path file_;
-  std::FILE* stream_ = nullptr;
+  int descriptor_ = -1;
+  std::uintmax_t fileBytes_ = 0;
   // Left uninitialised: every byte is read into before it is looked at.
   std::unique_ptr<char[]> buffer_;
   std::size_t capacity_ = 0;

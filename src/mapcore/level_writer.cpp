@@ -8,7 +8,8 @@
 namespace vendrel {
 namespace {
 
-constexpr std::size_t kFlushAt = 1 << 20;
+// Small enough that the pending rows stay in pages already touched.
+constexpr std::size_t kFlushAt = 64 << 10;
 
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, const char* what) {
   throw std::system_error(errno, std::generic_category(),

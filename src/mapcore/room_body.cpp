@@ -1,6 +1,5 @@
 #include "room_body.h"
 
-#include <system_error>
 #include <utility>
 
 #include "room_file.h"
@@ -40,12 +39,10 @@ RoomBody ReadPackedRoomBody(const std::filesystem::path& file) {
 }
 
 std::optional<StampedRoomBody> ReadStampedRoomBody(const std::filesystem::path& file) {
-  std::error_code sizeError, timeError;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  const auto modified = std::filesystem::last_write_time(file, timeError);
-  if (sizeError || timeError) return std::nullopt;
+  const std::optional<FileStamp> stamp = StampOf(file);
+  if (!stamp) return std::nullopt;
   try {
-    return StampedRoomBody{size, modified, ReadPackedRoomBody(file)};
+    return StampedRoomBody{*stamp, ReadPackedRoomBody(file)};
   } catch (...) {
     // Whoever needs the file reads it again and says what is wrong with it.
     return std::nullopt;

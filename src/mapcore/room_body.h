@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "file_stamp.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -32,8 +33,7 @@ class RoomBody {
 
 // A body with the size and modification time its file had just before it was read.
 struct StampedRoomBody {
-  std::uintmax_t size = 0;
-  std::filesystem::file_time_type modified;
+  FileStamp stamp;
   RoomBody body;
 };
 

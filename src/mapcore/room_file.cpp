@@ -156,7 +156,8 @@ WrittenRoomFile WriteRoomFile(const std::filesystem::path& roomsFolder, std::str
 
 std::array<std::string, kRoomHeaderItems> ReadRoomHeader(const std::filesystem::path& file) {
   std::array<std::string, kRoomHeaderItems> header;
-  ItemTokenizer items(file);
+  // The header is a few hundred bytes: a library scan should not read whole rooms.
+  ItemTokenizer items(file, 4096);
   std::string_view item;
   for (std::size_t i = 0; i < kRoomHeaderItems; ++i) {
     if (!items.Next(item)) {
@@ -177,10 +178,9 @@ Items ReadRoomBody(const std::filesystem::path& file) {
 }
 
 Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
-  std::error_code sizeError;
-  const std::uintmax_t bytes = std::filesystem::file_size(file, sizeError);
-  if (!sizeError) RefuseOversizedRoomMap(file, bytes);
   ItemTokenizer items(file);
+  const std::uintmax_t bytes = items.FileBytes();
+  RefuseOversizedRoomMap(file, bytes);
   std::string_view item;
   for (std::size_t i = 0; i < kRoomHeaderItems; ++i) {
     if (!items.Next(item)) {
@@ -191,10 +191,8 @@ Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& 
   itemLines.clear();
   // Room files hold about one item in a dozen bytes; growing the lists item by item costs
   // more than the reading itself.
-  if (!sizeError) {
-    body.reserve(static_cast<std::size_t>(bytes / 12));
-    itemLines.reserve(static_cast<std::size_t>(bytes / 12));
-  }
+  body.reserve(static_cast<std::size_t>(bytes / 12));
+  itemLines.reserve(static_cast<std::size_t>(bytes / 12));
   MapTextItems kept(body, itemLines);
   while (items.Next(item)) {
     if (item == kEndOfRoomMarker) {

@@ -1,6 +1,5 @@
 #include "room_file_cache.h"
 
-#include <system_error>
 #include <utility>
 
 
@@ -19,19 +18,15 @@ const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
     entries_.insert_or_assign(key, *std::move(ahead));
   }
   // Looked at before reading: a change while reading shows at the next cell.
-  std::error_code sizeError, timeError;
-  const std::uintmax_t size = std::filesystem::file_size(file, sizeError);
-  const auto modified = std::filesystem::last_write_time(file, timeError);
-  const bool known = !sizeError && !timeError;
+  const std::optional<FileStamp> stamp = StampOf(file);
   if (const auto found = entries_.find(key);
-      known && found != entries_.end() && found->second.size == size &&
-      found->second.modified == modified) {
+      stamp && found != entries_.end() && found->second.stamp == *stamp) {
     return found->second.body;
   }
   entries_.erase(key);
-  StampedRoomBody read{size, modified, ReadPackedRoomBody(file)};
+  StampedRoomBody read{stamp.value_or(FileStamp{}), ReadPackedRoomBody(file)};
   // A file that cannot be looked at is read each time, so each time says why it fails.
-  if (!known) {
+  if (!stamp) {
     uncached_ = std::move(read.body);
     return uncached_;
   }

@@ -75,7 +75,9 @@ TEST(RoomFile, ReadersGiveBackHeaderAndBody) {
 TEST(RoomFile, AnyHeaderTextReadsBackAsOneItem) {
   testing::TempFolder folder;
   const std::string awkward[] = {"a,b,,c", "\"quoted\" start", "  padded  ", "tab\tinside",
-                                 "line\r\nbreak", ",", "\"", "", "Don't, \"ever\", stop"};
+                                 "line\r\nbreak", ",", "\"", "", "Don't, \"ever\", stop",
+                                 // longer than a header read takes at first
+                                 std::string(10000, 'n')};
   for (const std::string& text : awkward) {
     RoomHeader header = TurnRoom();
     header.name = header.comment = header.author = text;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 
+#include "file_stamp.h"
 #include "spawn_data.h"
 
 namespace vendrel {
@@ -18,17 +18,12 @@ class SpawnDataCache {
   const SpawnData& Read(const std::filesystem::path& folder);
 
  private:
-  struct FileIdentity {
-    std::filesystem::path path;
-    std::uintmax_t size = 0;
-    std::filesystem::file_time_type modified;
-    bool operator==(const FileIdentity&) const = default;
-  };
-  using Identities = std::array<FileIdentity, 3>;
+  using Identities = std::array<FileStamp, 3>;
 
   // Nothing when a file cannot be looked at; then it is read again to report why.
   static std::optional<Identities> IdentitiesIn(const std::filesystem::path& folder);
 
+  std::filesystem::path readFolder_;
   std::optional<Identities> read_;
   SpawnData data_;
 };

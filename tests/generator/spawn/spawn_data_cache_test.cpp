@@ -45,11 +45,27 @@ TEST_F(SpawnDataCacheTest, FileChangedDuringTheRunIsReadAgain) {
   ASSERT_EQ(cache.Read(folder.Path()).items[0].name, "item_healthkit");
   const auto file = folder.Path() / kItemDataFile;
   const auto before = std::filesystem::last_write_time(file);
-  WriteItems("item_healthvial");
+  WriteItems("item_ammo_smg1");
   std::filesystem::last_write_time(file, before + std::chrono::seconds(2));
-  EXPECT_EQ(cache.Read(folder.Path()).items[0].name, "item_healthvial");
+  EXPECT_EQ(cache.Read(folder.Path()).items[0].name, "item_ammo_smg1");
   WriteItems("item_suitcharger_big");
   EXPECT_EQ(cache.Read(folder.Path()).items[0].name, "item_suitcharger_big");
+}
+
+// The files' sizes and times alone can match in another folder: the folder counts too.
+TEST_F(SpawnDataCacheTest, AnotherFolderWithLookAlikeFilesIsReadAfresh) {
+  ASSERT_EQ(cache.Read(folder.Path()).items[0].name, "item_healthkit");
+  const TempFolder other;
+  for (const char* name : {kItemDataFile, kGunDataFile, kNpcDataFile}) {
+    std::filesystem::copy_file(folder.Path() / name, other.Path() / name);
+    std::filesystem::last_write_time(other.Path() / name,
+                                     std::filesystem::last_write_time(folder.Path() / name));
+  }
+  WriteFile(other.Path() / kItemDataFile, DataLines({"2", "item_ammo_smg1", "2", "item_battery", "1"}));
+  std::filesystem::last_write_time(other.Path() / kItemDataFile,
+                                   std::filesystem::last_write_time(folder.Path() / kItemDataFile));
+  EXPECT_EQ(cache.Read(other.Path()).items[0].name, "item_ammo_smg1");
+  EXPECT_EQ(cache.Read(folder.Path()).items[0].name, "item_healthkit");
 }
 
 TEST_F(SpawnDataCacheTest, FileGoneOrBrokenFailsEveryTimeAndKeepsNothing) {
