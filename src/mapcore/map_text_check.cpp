@@ -79,9 +79,10 @@ std::string PointProblem(std::string_view xyz) {
   return {};
 }
 
+template <class List>
 class MapTextCheck {
  public:
-  MapTextCheck(const Items& items, const std::vector<std::size_t>& lines, MapTextLayout layout)
+  MapTextCheck(const List& items, const std::vector<std::size_t>& lines, MapTextLayout layout)
       : items_(items), lines_(lines), layout_(layout) {}
 
   std::optional<MapTextFault> Run(std::size_t endLine) {
@@ -120,7 +121,7 @@ class MapTextCheck {
 
  private:
   std::string SingleItemRow(std::size_t i) {
-    const std::string& item = items_[i];
+    const std::string_view item = items_[i];
     const bool afterName = std::exchange(afterBlockName_, false);
     if (item.empty()) return {};
     sawRow_ = true;
@@ -143,7 +144,7 @@ class MapTextCheck {
       worldEnded_ = true;
       return {};
     }
-    if (IsMarker(item)) return "the line " + item + " has no place here";
+    if (IsMarker(item)) return "the line " + std::string(item) + " has no place here";
     if (i + 1 < items_.size() && items_[i + 1] == "{") {
       afterBlockName_ = true;
       return item == kFirstBrushItem ? FirstBrushProblem() : std::string();
@@ -166,8 +167,8 @@ class MapTextCheck {
   std::string KeyValueRow(std::size_t i) {
     afterBlockName_ = false;
     sawRow_ = true;
-    const std::string& key = items_[i];
-    const std::string& value = items_[i + 1];
+    const std::string_view key = items_[i];
+    const std::string_view value = items_[i + 1];
     if (IsBraceOrMarker(key) || IsBraceOrMarker(value)) {
       return QuotedExcerpt(key) + " and " + QuotedExcerpt(value) +
              " stand on one line, but a brace or a marker line holds nothing else";
@@ -186,7 +187,7 @@ class MapTextCheck {
     return "the value " + QuotedExcerpt(value) + " of " + QuotedExcerpt(key) + " " + problem;
   }
 
-  std::string ValueProblem(NumberKey key, const std::string& value) {
+  std::string ValueProblem(NumberKey key, std::string_view value) {
     switch (key) {
       case NumberKey::Plane: {
         const ThreePartViews points = CSplitViews(value);
@@ -223,7 +224,7 @@ class MapTextCheck {
     return {};
   }
 
-  const Items& items_;
+  const List& items_;
   const std::vector<std::size_t>& lines_;
   MapTextLayout layout_;
   std::vector<std::pair<std::string_view, std::size_t>> open_;  // block name, line of its {
@@ -239,7 +240,13 @@ class MapTextCheck {
 std::optional<MapTextFault> FindMapTextFault(const Items& items,
                                              const std::vector<std::size_t>& lines,
                                              MapTextLayout layout, std::size_t endLine) {
-  return MapTextCheck(items, lines, layout).Run(endLine);
+  return MapTextCheck<Items>(items, lines, layout).Run(endLine);
+}
+
+std::optional<MapTextFault> FindMapTextFault(const PackedItems& items,
+                                             const std::vector<std::size_t>& lines,
+                                             MapTextLayout layout, std::size_t endLine) {
+  return MapTextCheck<PackedItems>(items, lines, layout).Run(endLine);
 }
 
 }  // namespace vendrel

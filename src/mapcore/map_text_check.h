@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -30,6 +31,9 @@ struct MapTextFault {
 // each item; `endLine` is the line after the text, where an unclosed block is reported.
 // One pass over the items.
 std::optional<MapTextFault> FindMapTextFault(const Items& items,
+                                             const std::vector<std::size_t>& lines,
+                                             MapTextLayout layout, std::size_t endLine);
+std::optional<MapTextFault> FindMapTextFault(const PackedItems& items,
                                              const std::vector<std::size_t>& lines,
                                              MapTextLayout layout, std::size_t endLine);
 

@@ -4,7 +4,8 @@
 
 namespace vendrel {
 
-void MapTextItems::Add(std::string_view item, std::size_t line) {
+template <class List>
+void MapTextItems<List>::Add(std::string_view item, std::size_t line) {
   if (overfull_) {
     if (line != rowLine_ || badByteKept_) return;
     if (ItemByteProblem(item).empty()) return;
@@ -17,5 +18,8 @@ void MapTextItems::Add(std::string_view item, std::size_t line) {
   items_.emplace_back(item);
   lines_.push_back(line);
 }
+
+template class MapTextItems<Items>;
+template class MapTextItems<PackedItems>;
 
 }  // namespace vendrel

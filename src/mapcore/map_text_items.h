@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -12,19 +13,23 @@ namespace vendrel {
 // third item is a fault whatever follows, so from there on nothing more is kept: a single
 // long line of commas costs no more memory than its bytes. The check still reports the
 // same fault, because the first item of that line with a bad byte is kept too.
+template <class List>
 class MapTextItems {
  public:
-  MapTextItems(Items& items, std::vector<std::size_t>& lines) : items_(items), lines_(lines) {}
+  MapTextItems(List& items, std::vector<std::size_t>& lines) : items_(items), lines_(lines) {}
 
   void Add(std::string_view item, std::size_t line);
 
  private:
-  Items& items_;
+  List& items_;
   std::vector<std::size_t>& lines_;
   std::size_t rowLine_ = 0;
   std::size_t rowItems_ = 0;
   bool overfull_ = false;
   bool badByteKept_ = false;
 };
+
+extern template class MapTextItems<Items>;
+extern template class MapTextItems<PackedItems>;
 
 }  // namespace vendrel

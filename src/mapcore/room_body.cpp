@@ -9,21 +9,13 @@ namespace vendrel {
 RoomBody::RoomBody(const Items& items, std::vector<std::size_t> lines) : lines_(std::move(lines)) {
   std::size_t bytes = 0;
   for (const std::string& item : items) bytes += item.size();
-  text_.reserve(bytes);
-  ends_.reserve(items.size());
-  for (const std::string& item : items) {
-    text_ += item;
-    ends_.push_back(text_.size());
-  }
+  items_.reserve(items.size(), bytes);
+  for (const std::string& item : items) items_.emplace_back(item);
 }
 
 void RoomBody::CopyItemsTo(Items& items) const {
-  items.resize(ends_.size());
-  std::size_t start = 0;
-  for (std::size_t i = 0; i < ends_.size(); ++i) {
-    items[i].assign(text_, start, ends_[i] - start);
-    start = ends_[i];
-  }
+  items.resize(items_.size());
+  for (std::size_t i = 0; i < items_.size(); ++i) items[i].assign(items_[i]);
 }
 
 Items RoomBody::ItemsCopy() const {
@@ -34,8 +26,8 @@ Items RoomBody::ItemsCopy() const {
 
 RoomBody ReadPackedRoomBody(const std::filesystem::path& file) {
   std::vector<std::size_t> lines;
-  const Items items = ReadRoomBody(file, lines);
-  return RoomBody(items, std::move(lines));
+  PackedItems items = ReadPackedRoomItems(file, lines);
+  return RoomBody(std::move(items), std::move(lines));
 }
 
 std::optional<StampedRoomBody> ReadStampedRoomBody(const std::filesystem::path& file) {

@@ -5,20 +5,22 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "file_stamp.h"
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
 
-// A room file's body items and the file line of each, kept packed: one text for all the
-// items, so a library's rooms held through a run take about what their files take, not
-// a string for every item.
+// A room file's body items, packed, and the file line of each.
 class RoomBody {
  public:
   RoomBody() = default;
   RoomBody(const Items& items, std::vector<std::size_t> lines);
+  RoomBody(PackedItems items, std::vector<std::size_t> lines)
+      : items_(std::move(items)), lines_(std::move(lines)) {}
 
   // The items, written over `items` so its strings' buffers are reused.
   void CopyItemsTo(Items& items) const;
@@ -26,8 +28,7 @@ class RoomBody {
   const std::vector<std::size_t>& Lines() const { return lines_; }
 
  private:
-  std::string text_;
-  std::vector<std::size_t> ends_;  // where each item ends in text_
+  PackedItems items_;
   std::vector<std::size_t> lines_;
 };
 

@@ -177,7 +177,14 @@ Items ReadRoomBody(const std::filesystem::path& file) {
   return ReadRoomBody(file, itemLines);
 }
 
-Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
+namespace {
+
+constexpr std::uintmax_t kBytesPerItemAtLeast = 8;
+
+// Fills either kind of list: the run keeps rooms packed, other readers want strings.
+template <class List>
+List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& itemLines,
+                   void (*reserve)(List&, std::uintmax_t bytes)) {
   ItemTokenizer items(file);
   const std::uintmax_t bytes = items.FileBytes();
   RefuseOversizedRoomMap(file, bytes);
@@ -187,13 +194,13 @@ Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& 
       throw MapFormatError(file, "ends inside its header");
     }
   }
-  Items body;
+  List body;
   itemLines.clear();
-  // Room files hold about one item in a dozen bytes; growing the lists item by item costs
-  // more than the reading itself.
-  body.reserve(static_cast<std::size_t>(bytes / 12));
-  itemLines.reserve(static_cast<std::size_t>(bytes / 12));
-  MapTextItems kept(body, itemLines);
+  // Room files hold about one item in eleven bytes; growing the lists item by item costs
+  // more than the reading itself, and room to spare is never touched.
+  reserve(body, bytes);
+  itemLines.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast));
+  MapTextItems<List> kept(body, itemLines);
   while (items.Next(item)) {
     if (item == kEndOfRoomMarker) {
       if (const auto fault =
@@ -205,6 +212,22 @@ Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& 
     kept.Add(item, items.Line());
   }
   throw MapFormatError(file, items.Line() + 1, "the room file ends before its end line");
+}
+
+}  // namespace
+
+Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
+  return ReadBodyItems<Items>(file, itemLines, [](Items& body, std::uintmax_t bytes) {
+    body.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast));
+  });
+}
+
+PackedItems ReadPackedRoomItems(const std::filesystem::path& file,
+                                std::vector<std::size_t>& itemLines) {
+  return ReadBodyItems<PackedItems>(file, itemLines, [](PackedItems& body, std::uintmax_t bytes) {
+    // Quotes and line ends are dropped, so the items' text is shorter than the file.
+    body.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast), static_cast<std::size_t>(bytes));
+  });
 }
 
 }  // namespace vendrel

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -68,5 +69,8 @@ std::array<std::string, kRoomHeaderItems> ReadRoomHeader(const std::filesystem::
 Items ReadRoomBody(const std::filesystem::path& file);
 // The same, and the file line of each body item, so later errors can say where.
 Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines);
+// The same, packed into one text.
+PackedItems ReadPackedRoomItems(const std::filesystem::path& file,
+                                std::vector<std::size_t>& itemLines);
 
 }  // namespace vendrel
