@@ -3,6 +3,7 @@
 // and writing a file the size of the level.
 #include "bench_timing.h"
 #include "bundled_run.h"
+#include "large_heap_pages.h"
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -51,6 +52,8 @@ RunFigures OneRun(const std::filesystem::path& folder, int size, long long seed)
 }  // namespace
 
 int main() {
+  // The heap as both programs keep it.
+  UseLargeHeapPages();
   const auto folder = BundledBenchFolder("vendrel-generate-bench");
 
   constexpr int kRuns = 30;

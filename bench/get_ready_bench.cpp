@@ -108,7 +108,7 @@ int main() {
     vendrel::RoomTimings bestSteps;
     for (int run = 0; run < runs; ++run) {
       vendrel::LevelWriter writer(folder / "temp.dta");
-      Items entityLines;
+      vendrel::PackedItems entityLines;
       vendrel::RoomAssembly assembly(writer, entityLines, SimpleSpawn, 10, false);
       vendrel::ConnectorPositions connectors{};
       long long nextId = 2;

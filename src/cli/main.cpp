@@ -6,7 +6,7 @@
 #include "large_heap_pages.h"
 
 int main(int argc, char** argv) {
-  vendrel::cli::UseLargeHeapPages();
+  vendrel::UseLargeHeapPages();
   CLI::App app{"Vendrel: random levels from a library of designer-built rooms.", "vendrel-cli"};
   app.require_subcommand(0, 1);
   int exitStatus = 0;

@@ -133,11 +133,11 @@ void WriteLevelHeader(LevelWriter& writer, std::string_view skyName) {
   writer.PrintToFile("'maxpropscreenwidth' '-1'", 0);
 }
 
-void WriteEntites(LevelWriter& writer, Items& entityLines) {
+void WriteEntites(LevelWriter& writer, PackedItems& entityLines) {
   writer.PrintToFile("}", 0);
   int depth = 0;
   bool openPending = false;
-  for (const std::string& line : entityLines) {
+  for (const std::string_view line : entityLines) {
     if (openPending) {
       openPending = false;
       ++depth;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -60,6 +61,6 @@ void WriteLevelHeader(LevelWriter& writer, std::string_view skyName);
 
 // Closes the world block and writes the level's entity rows, indented by their braces;
 // empties the rows.
-void WriteEntites(LevelWriter& writer, Items& entityLines);
+void WriteEntites(LevelWriter& writer, PackedItems& entityLines);
 
 }  // namespace vendrel

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <initializer_list>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,23 +10,68 @@
 namespace vendrel {
 
 // A list of items kept as one text and where each ends: a room read and held through a
-// run costs about its file's bytes, not a string for every item.
+// run, or a level's entity rows, cost about their bytes, not a string for every item.
 class PackedItems {
  public:
+  class Iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::string_view;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = std::string_view;
+
+    Iterator() = default;
+    Iterator(const PackedItems* items, std::size_t at) : items_(items), at_(at) {}
+    std::string_view operator*() const { return (*items_)[at_]; }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    Iterator operator++(int) {
+      Iterator before = *this;
+      ++at_;
+      return before;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const PackedItems* items_ = nullptr;
+    std::size_t at_ = 0;
+  };
+
+  PackedItems() = default;
+  PackedItems(std::initializer_list<std::string_view> items) {
+    for (const std::string_view item : items) emplace_back(item);
+  }
+
   std::size_t size() const { return ends_.size(); }
   bool empty() const { return ends_.empty(); }
   std::string_view operator[](std::size_t i) const {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(start, ends_[i] - start);
   }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, size()}; }
+  bool operator==(const PackedItems&) const = default;
 
   void emplace_back(std::string_view item) {
     text_ += item;
     ends_.push_back(text_.size());
   }
+  // One item written by `build`, which appends its text to the string it is given.
+  template <class Build>
+  void AddBuilt(Build build) {
+    build(text_);
+    ends_.push_back(text_.size());
+  }
   void reserve(std::size_t items, std::size_t bytes) {
     ends_.reserve(items);
     text_.reserve(bytes);
+  }
+  void clear() {
+    text_.clear();
+    ends_.clear();
   }
 
  private:

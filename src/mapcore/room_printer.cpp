@@ -5,7 +5,7 @@
 namespace vendrel {
 
 void PrintRoom(const Items& worldInserts, const Items& room, LevelWriter& writer,
-               Items& entityLines) {
+               PackedItems& entityLines) {
   const std::size_t insertCount = worldInserts.size();
   const std::size_t total = insertCount + room.size();
   auto at = [&](std::size_t i) -> const std::string& {
@@ -45,7 +45,7 @@ void PrintRoom(const Items& worldInserts, const Items& room, LevelWriter& writer
         row(item);
       } else {
         if (entityMode) {
-          entityLines.push_back(KeyValueRow(item, next));
+          entityLines.AddBuilt([&](std::string& out) { AppendKeyValueRow(out, item, next); });
         } else {
           writer.PrintKeyValueRow(item, next, depth);
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "level_writer.h"
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -10,6 +11,6 @@ namespace vendrel {
 // appended to the level's entity rows. A non-brace item whose successor is not "{" is a
 // key and pairs with that successor, whatever it is.
 void PrintRoom(const Items& worldInserts, const Items& room, LevelWriter& writer,
-               Items& entityLines);
+               PackedItems& entityLines);
 
 }  // namespace vendrel

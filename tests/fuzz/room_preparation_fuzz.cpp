@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   log.SetLogEnabled(false);
   const Engine engine{seams.host, seams.clock, seams.random, log, folder};
 
-  Items entityLines;
+  PackedItems entityLines;
   LevelWriter writer(workingFile);
   RoomAssembly assembly(writer, entityLines, [](Items&, Items&, double, std::string_view) {}, 10,
                         false);
@@ -54,7 +54,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (const auto fault = fuzz::LevelRowsFault(Rows(workingFile)); !fault.empty()) {
     fuzz::Finding("the room's world rows: " + fault);
   }
-  if (const auto fault = fuzz::LevelRowsFault(entityLines); !fault.empty()) {
+  if (const auto fault = fuzz::LevelRowsFault(Items(entityLines.begin(), entityLines.end())); !fault.empty()) {
     fuzz::Finding("the room's entity rows: " + fault);
   }
   return 0;

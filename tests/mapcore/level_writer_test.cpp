@@ -55,7 +55,7 @@ TEST(LevelWriter, AFullDiskIsReportedWhenTheFileIsClosed) {
 
 TEST_F(LevelWriterTest, FixedRowsAroundTheRooms) {
   WriteLevelHeader(writer, "sky_day01_01");
-  Items entities;
+  PackedItems entities;
   WriteEntites(writer, entities);
   const std::string text = Written();
   const std::string expected =
@@ -79,7 +79,7 @@ TEST_F(LevelWriterTest, PrintRoomSplitsWorldAndEntitiesAndPairsItems) {
                       "}", "}", "", std::string(kWorldEndMarker), "entity", "{", "classname",
                       "info_target", "targetname", "Bob's", "connections", "{", "OnTrigger",
                       "a,Kill,,0,-1", "}", "}", "last"};
-  Items entities = {"entity", "{", "\"id\" \"2\"", "}"};
+  PackedItems entities = {"entity", "{", "\"id\" \"2\"", "}"};
   PrintRoom(inserts, room, writer, entities);
   WriteEntites(writer, entities);
   EXPECT_TRUE(entities.empty());
@@ -96,14 +96,14 @@ TEST_F(LevelWriterTest, PrintRoomSplitsWorldAndEntitiesAndPairsItems) {
 
 TEST_F(LevelWriterTest, KeyBeforeAnEmptyItemPairsWithIt) {
   const Items room = {"solid", "{", "key", "", "other", "value", "}"};
-  Items entities;
+  PackedItems entities;
   PrintRoom({}, room, writer, entities);
   EXPECT_EQ(Written(), "\t\tsolid\r\n\t\t{\r\n\t\t\t\"key\" \"\"\r\n\t\t\t\"other\" \"value\"\r\n\t\t}\r\n");
 }
 
 TEST_F(LevelWriterTest, UnbalancedClosingBracesPrintUnindented) {
   const Items room = {"}", "}", "}", "}"};
-  Items entities;
+  PackedItems entities;
   PrintRoom({}, room, writer, entities);
   EXPECT_EQ(Written(), "\t}\r\n}\r\n}\r\n}\r\n");
 }

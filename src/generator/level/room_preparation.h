@@ -8,6 +8,7 @@
 #include "engine.h"
 #include "level_writer.h"
 #include "name_fixing.h"
+#include "packed_items.h"
 #include "random_source.h"
 #include "room_file_cache.h"
 #include "room_text.h"
@@ -24,7 +25,7 @@ using SpawnStep =
 // What the rooms of one level share while they are prepared; the run owns it and makes
 // a fresh one (or resets `nameCounter`) for each level.
 struct RoomAssembly {
-  RoomAssembly(LevelWriter& levelWriter, Items& levelEntityLines, SpawnStep spawn, int mix,
+  RoomAssembly(LevelWriter& levelWriter, PackedItems& levelEntityLines, SpawnStep spawn, int mix,
                bool skipRoomLights)
       : writer(levelWriter),
         entityLines(levelEntityLines),
@@ -33,7 +34,7 @@ struct RoomAssembly {
         skipLights(skipRoomLights) {}
 
   LevelWriter& writer;
-  Items& entityLines;  // the level's entity rows
+  PackedItems& entityLines;  // the level's entity rows
   SpawnStep spawnStep;
   int enemyMix = 10;          // AlienCombineBar
   bool skipLights = false;    // FP: the room's lights are removed

@@ -55,7 +55,7 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   LevelWriter& writer = working.Writer();
   WriteLevelHeader(writer, state_.skyName);
   state_.nextId = 2;
-  Items entityLines;
+  PackedItems entityLines;
   SpawnContext spawn{engine_, inputs.options, inputs.dataFolder, sun, {}, {}};
   RoomAssembly assembly(
       writer, entityLines,
@@ -81,12 +81,10 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   engine_.log.Log("Adding map entitys... (1/" + std::to_string(state_.levelCount) + " " +
                   std::to_string(state_.roomsPerLevel + 1) + "/" + cells + ")");
   engine_.host.Yield();
-  outcome.entitiesByClass = CountEntityClasses(entityLines);
+  outcome.entitiesByClass = CountEntityClasses(entityLines, 0, entityLines.size());
   std::size_t roomStart = 0;
   for (const PlacedRoom& room : outcome.rooms) {
-    outcome.entitiesByRoom.push_back(CountEntityClasses(
-        Items(entityLines.begin() + static_cast<std::ptrdiff_t>(roomStart),
-              entityLines.begin() + static_cast<std::ptrdiff_t>(room.entityRowsEnd))));
+    outcome.entitiesByRoom.push_back(CountEntityClasses(entityLines, roomStart, room.entityRowsEnd));
     roomStart = room.entityRowsEnd;
   }
   WriteEntites(writer, entityLines);

@@ -40,7 +40,7 @@ std::filesystem::path WineDrivePath(std::string_view windowsPath) {
 std::filesystem::path DEBUG_PrintOut_Roomlines(const Items& roomLines) {
   const std::filesystem::path file = WineDrivePath("C:\\Testa.vmf");
   std::filesystem::create_directories(file.parent_path());
-  Items entityLines;
+  PackedItems entityLines;
   LevelWriter writer(file);
   PrintRoom({}, roomLines, writer, entityLines);
   writer.Close();

@@ -1,11 +1,13 @@
 #include <QApplication>
 
 #include "clock.h"
+#include "large_heap_pages.h"
 #include "main_window.h"
 #include "program_folder.h"
 #include "random_source.h"
 
 int main(int argc, char** argv) {
+  vendrel::UseLargeHeapPages();
   QApplication app(argc, argv);
   // The splash hands over to the main window, which may hide for the account window: the
   // program ends by its own unload, not when no window happens to show.

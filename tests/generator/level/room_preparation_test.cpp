@@ -114,7 +114,7 @@ class GetReadyTest : public ::testing::Test {
   LogService log{host, clock, folder.Path()};
   Engine engine{host, clock, random, log, folder.Path()};
 
-  Items entityLines = {"'kept' 'row'"};
+  PackedItems entityLines = {"'kept' 'row'"};
   Vec3 offset{512, 0, 0};
   ConnectorPositions connectors{};
   long long nextId = 2;
@@ -144,7 +144,7 @@ TEST_F(GetReadyTest, TurnsMovesExpandsCleansRenamesRenumbersAndPrints) {
   };
   EXPECT_EQ(printed, numbered("2", "3") + numbered("4", "5"));
 
-  EXPECT_EQ(entityLines, (Items{"'kept' 'row'",
+  EXPECT_EQ(entityLines, (PackedItems{"'kept' 'row'",
                                 "entity",
                                 "{",
                                 "\"id\" \"6\"",
@@ -192,7 +192,7 @@ TEST_F(GetReadyTest, TurnsMovesExpandsCleansRenamesRenumbersAndPrints) {
 TEST_F(GetReadyTest, SkippedLightsAreRemoved) {
   skipLights = true;
   Prepare(Room(kRoomBody), 0);
-  for (const std::string& row : entityLines) EXPECT_NE(row, "\"classname\" \"light\"");
+  for (const std::string_view row : entityLines) EXPECT_NE(row, "\"classname\" \"light\"");
   EXPECT_EQ(nextId, 10);
 }
 
@@ -212,7 +212,7 @@ TEST_P(AbortWhilePreparing, LeavesTheRoomUnprinted) {
   EXPECT_TRUE(result.aborted);
   EXPECT_FALSE(result.restartRequested);
   EXPECT_EQ(printed, "(no file)");
-  EXPECT_EQ(entityLines, Items{"'kept' 'row'"});
+  EXPECT_EQ(entityLines, PackedItems{"'kept' 'row'"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Yields, AbortWhilePreparing,
@@ -245,7 +245,7 @@ TEST_F(GetReadyTest, TenBoundaryErrorsRequestARestartAndPrintNothing) {
   const std::string printed = Prepare(Room(OutOfBoundsRoom(10)), 0, &result);
   EXPECT_TRUE(result.restartRequested);
   EXPECT_EQ(printed, "(no file)");
-  EXPECT_EQ(entityLines, Items{"'kept' 'row'"});
+  EXPECT_EQ(entityLines, PackedItems{"'kept' 'row'"});
   EXPECT_EQ(nextId, 2);
   EXPECT_EQ(spawn.calls, 0);
   const std::string logged = LogText();
@@ -323,7 +323,7 @@ TEST_P(BadRoomFiles, EndTheRunNamingTheFile) {
   EXPECT_NE(shown.find(file.string()), std::string::npos) << shown;
   EXPECT_NE(shown.find(GetParam().says), std::string::npos) << shown;
   EXPECT_EQ(spawn.calls, 0);
-  EXPECT_EQ(entityLines, Items{"'kept' 'row'"});
+  EXPECT_EQ(entityLines, PackedItems{"'kept' 'row'"});
   EXPECT_FALSE(std::filesystem::exists(folder / "errorlog.txt"))
       << "a broken room file is the user's to mend, not a fault of the program";
 }

@@ -57,7 +57,7 @@ class SpawnInRoomTest : public testing::SpawnFixture {
     worldRows = testing::ReadFile(folder / "temp.dta");
   }
 
-  Items entityLines;
+  PackedItems entityLines;
   long long nextId = 2;
   std::string worldRows;
 };
@@ -66,7 +66,7 @@ TEST_F(SpawnInRoomTest, CopiesGetFreshIdsAndTheRoomsNewNames) {
   Prepare(kBody);
 
   std::string allRows = worldRows;
-  for (const std::string& line : entityLines) allRows += line + "\r\n";
+  for (const std::string_view line : entityLines) allRows.append(line).append("\r\n");
   const std::regex idRow("\"id\" \"([^\"]*)\"");
   std::set<std::string> ids;
   int idCount = 0;
@@ -85,15 +85,15 @@ TEST_F(SpawnInRoomTest, CopiesGetFreshIdsAndTheRoomsNewNames) {
 
   // The crate and its copy carry the name the relay's output now targets.
   std::string crateName;
-  for (const std::string& line : entityLines) {
+  for (const std::string_view line : entityLines) {
     const std::string output = "\"OnTrigger\" \"";
     if (line.starts_with(output)) {
-      crateName = line.substr(output.size(), line.find(',') - output.size());
+      crateName = std::string(line.substr(output.size(), line.find(',') - output.size()));
     }
   }
   ASSERT_FALSE(crateName.empty());
   int named = 0;
-  for (const std::string& line : entityLines) {
+  for (const std::string_view line : entityLines) {
     named += line == "\"targetname\" \"" + crateName + "\"" ? 1 : 0;
   }
   EXPECT_EQ(named, 2) << allRows;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
+
 #include "level_writer.h"
 #include "param_name.h"
 #include "room_printer.h"
@@ -141,15 +143,16 @@ TEST_F(SpawnGroupsTest, OtherEntityIsAppendedWholeAndPrintsWellFormed) {
 
   testing::TempFolder out;
   LevelWriter writer(out / "temp.dta");
-  Items entityLines;
+  PackedItems entityLines;
   PrintRoom(worldInserts, expanded, writer, entityLines);
   ASSERT_GE(entityLines.size(), 15u);
-  entityLines.erase(entityLines.begin(), entityLines.end() - 15);
+  const Items lastLines(std::next(entityLines.begin(), static_cast<std::ptrdiff_t>(entityLines.size() - 15)),
+                        entityLines.end());
   const Items expectedLines{"entity", "{", "\"id\" \"40\"", "\"classname\" \"prop_physics\"",
                             "\"targetname\" \"crate\"", "\"model\" \"models/crate.mdl\"",
                             "connections", "{", "\"OnBreak\" \"door,Open,,0,-1\"", "}", "editor",
                             "{", "\"color\" \"220 30 220\"", "}", "}"};
-  EXPECT_EQ(entityLines, expectedLines);
+  EXPECT_EQ(lastLines, expectedLines);
 }
 
 TEST_F(SpawnGroupsTest, EntitiesAppendedDuringTheWalkAreNotExpanded) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace vendrel::cli {
+namespace vendrel {
 namespace {
 
 constexpr std::size_t kHugePage = std::size_t{2} << 20;
@@ -40,4 +40,4 @@ void UseLargeHeapPages() {
   madvise(from, static_cast<std::size_t>(after - from), MADV_HUGEPAGE);
 }
 
-}  // namespace vendrel::cli
+}  // namespace vendrel
