@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
+#include <limits>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,13 +60,13 @@ class PackedItems {
 
   void emplace_back(std::string_view item) {
     text_ += item;
-    ends_.push_back(text_.size());
+    EndItem();
   }
   // One item written by `build`, which appends its text to the string it is given.
   template <class Build>
   void AddBuilt(Build build) {
     build(text_);
-    ends_.push_back(text_.size());
+    EndItem();
   }
   void reserve(std::size_t items, std::size_t bytes) {
     ends_.reserve(items);
@@ -75,8 +78,17 @@ class PackedItems {
   }
 
  private:
+  void EndItem() {
+    // Four bytes an end halve what the ends take; rooms are far smaller than this.
+    if (text_.size() > std::numeric_limits<std::uint32_t>::max()) {
+      text_.resize(empty() ? 0 : ends_.back());
+      throw std::length_error("more item text than one list holds");
+    }
+    ends_.push_back(static_cast<std::uint32_t>(text_.size()));
+  }
+
   std::string text_;
-  std::vector<std::size_t> ends_;
+  std::vector<std::uint32_t> ends_;
 };
 
 }  // namespace vendrel

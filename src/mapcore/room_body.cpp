@@ -6,12 +6,8 @@
 
 namespace vendrel {
 
-RoomBody::RoomBody(const Items& items, std::vector<std::size_t> lines) : lines_(std::move(lines)) {
-  std::size_t bytes = 0;
-  for (const std::string& item : items) bytes += item.size();
-  items_.reserve(items.size(), bytes);
-  for (const std::string& item : items) items_.emplace_back(item);
-}
+RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines)
+    : items_(std::move(items)), lines_(lines.begin(), lines.end()) {}
 
 void RoomBody::CopyItemsTo(Items& items) const {
   items.resize(items_.size());
@@ -27,7 +23,7 @@ Items RoomBody::ItemsCopy() const {
 RoomBody ReadPackedRoomBody(const std::filesystem::path& file) {
   std::vector<std::size_t> lines;
   PackedItems items = ReadPackedRoomItems(file, lines);
-  return RoomBody(std::move(items), std::move(lines));
+  return RoomBody(std::move(items), lines);
 }
 
 std::optional<StampedRoomBody> ReadStampedRoomBody(const std::filesystem::path& file) {

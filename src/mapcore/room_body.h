@@ -18,18 +18,17 @@ namespace vendrel {
 class RoomBody {
  public:
   RoomBody() = default;
-  RoomBody(const Items& items, std::vector<std::size_t> lines);
-  RoomBody(PackedItems items, std::vector<std::size_t> lines)
-      : items_(std::move(items)), lines_(std::move(lines)) {}
+  RoomBody(PackedItems items, const std::vector<std::size_t>& lines);
 
   // The items, written over `items` so its strings' buffers are reused.
   void CopyItemsTo(Items& items) const;
   Items ItemsCopy() const;
-  const std::vector<std::size_t>& Lines() const { return lines_; }
+  const std::vector<std::uint32_t>& Lines() const { return lines_; }
 
  private:
   PackedItems items_;
-  std::vector<std::size_t> lines_;
+  // Four bytes a line: a room file is far shorter than four billion lines.
+  std::vector<std::uint32_t> lines_;
 };
 
 // A body with the size and modification time its file had just before it was read.

@@ -1,6 +1,7 @@
 #include "room_preparation.h"
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ namespace {
 // Names the line of the offending item; an item added after reading has none, and then
 // only the file is named.
 [[noreturn]] void RoomValueFault(const Engine& engine, const std::filesystem::path& roomFile,
-                                 const std::vector<std::size_t>& itemLines,
+                                 const std::vector<std::uint32_t>& itemLines,
                                  const RoomValueError& error) {
   const MapFormatError located =
       error.Item() < itemLines.size()
@@ -98,7 +99,7 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   } catch (const MapFormatError& error) {
     RoomFileError(engine, error);
   }
-  const std::vector<std::size_t>& itemLines = read->Lines();
+  const std::vector<std::uint32_t>& itemLines = read->Lines();
   Items& room = assembly.roomText;
   read->CopyItemsTo(room);
   timings.read = stopwatch.EndTimer();
