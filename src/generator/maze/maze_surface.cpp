@@ -1,6 +1,8 @@
 #include "maze_surface.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 #include <optional>
 #include <stdexcept>
 
@@ -25,7 +27,12 @@ std::optional<std::size_t> GridIndex(GridCell cell) {
 
 }  // namespace
 
-MazeSurface::MazeSurface() : grid_(static_cast<std::size_t>(kGridSide) * kGridSide, 0) {}
+// Cleared by calloc: memory fresh from the system is zero already, so the grid's pages are
+// taken only where walks go.
+MazeSurface::MazeSurface()
+    : grid_(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(kGridSide) * kGridSide, 1))) {
+  if (!grid_) throw std::bad_alloc();
+}
 
 void MazeSurface::ResetSurf() {
   for (const std::size_t index : touched_) grid_[index] = 0;

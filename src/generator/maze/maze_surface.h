@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -61,7 +63,10 @@ class MazeSurface {
   std::string_view Walk(const Engine& engine, GridCell start, std::string_view text,
                         Direction direction, WalkMode mode);
 
-  std::vector<std::uint8_t> grid_;
+  struct FreeGrid {
+    void operator()(std::uint8_t* grid) const { std::free(grid); }
+  };
+  std::unique_ptr<std::uint8_t[], FreeGrid> grid_;
   std::vector<std::size_t> touched_;
   std::vector<GridCell> beyondGrid_;
   int surfFault_ = 0;
