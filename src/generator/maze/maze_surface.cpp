@@ -1,7 +1,8 @@
 #include "maze_surface.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
-#include <cstdlib>
 #include <new>
 #include <optional>
 #include <stdexcept>
@@ -25,13 +26,19 @@ std::optional<std::size_t> GridIndex(GridCell cell) {
   return static_cast<std::size_t>(row) * kGridSide + static_cast<std::size_t>(column);
 }
 
+constexpr std::size_t kGridBytes = static_cast<std::size_t>(kGridSide) * kGridSide;
+
 }  // namespace
 
-// Cleared by calloc: memory fresh from the system is zero already, so the grid's pages are
-// taken only where walks go.
-MazeSurface::MazeSurface()
-    : grid_(static_cast<std::uint8_t*>(std::calloc(static_cast<std::size_t>(kGridSide) * kGridSide, 1))) {
-  if (!grid_) throw std::bad_alloc();
+void MazeSurface::UnmapGrid::operator()(std::uint8_t* grid) const { munmap(grid, kGridBytes); }
+
+// Mapped from the system, which hands out zeroed pages as they are first touched: the
+// grid's memory is taken only where walks go, not cleared whole up front.
+MazeSurface::MazeSurface() {
+  void* const grid =
+      mmap(nullptr, kGridBytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (grid == MAP_FAILED) throw std::bad_alloc();
+  grid_.reset(static_cast<std::uint8_t*>(grid));
 }
 
 void MazeSurface::ResetSurf() {

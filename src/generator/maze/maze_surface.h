@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -63,10 +62,10 @@ class MazeSurface {
   std::string_view Walk(const Engine& engine, GridCell start, std::string_view text,
                         Direction direction, WalkMode mode);
 
-  struct FreeGrid {
-    void operator()(std::uint8_t* grid) const { std::free(grid); }
+  struct UnmapGrid {
+    void operator()(std::uint8_t* grid) const;
   };
-  std::unique_ptr<std::uint8_t[], FreeGrid> grid_;
+  std::unique_ptr<std::uint8_t[], UnmapGrid> grid_;
   std::vector<std::size_t> touched_;
   std::vector<GridCell> beyondGrid_;
   int surfFault_ = 0;
