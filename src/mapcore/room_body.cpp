@@ -6,8 +6,39 @@
 
 namespace vendrel {
 
+namespace {
+
+constexpr std::uint8_t kLongStep = 255;
+
+}  // namespace
+
 RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines)
-    : items_(std::move(items)), lines_(lines.begin(), lines.end()) {}
+    : items_(std::move(items)) {
+  lineSteps_.reserve(lines.size());
+  std::size_t previous = 0;
+  for (const std::size_t line : lines) {
+    const std::size_t step = line - previous;
+    if (step < kLongStep) {
+      lineSteps_.push_back(static_cast<std::uint8_t>(step));
+    } else {
+      lineSteps_.push_back(kLongStep);
+      longSteps_.push_back(step);
+    }
+    previous = line;
+  }
+}
+
+std::vector<std::size_t> RoomBody::Lines() const {
+  std::vector<std::size_t> lines;
+  lines.reserve(lineSteps_.size());
+  std::size_t line = 0;
+  std::size_t nextLong = 0;
+  for (const std::uint8_t step : lineSteps_) {
+    line += step == kLongStep ? longSteps_[nextLong++] : step;
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 void RoomBody::CopyItemsTo(Items& items) const {
   items.resize(items_.size());

@@ -23,12 +23,15 @@ class RoomBody {
   // The items, written over `items` so its strings' buffers are reused.
   void CopyItemsTo(Items& items) const;
   Items ItemsCopy() const;
-  const std::vector<std::uint32_t>& Lines() const { return lines_; }
+  // The file line of each item; worked out afresh, for the rare message that names one.
+  std::vector<std::size_t> Lines() const;
 
  private:
   PackedItems items_;
-  // Four bytes a line: a room file is far shorter than four billion lines.
-  std::vector<std::uint32_t> lines_;
+  // Each item's line as the step from the item before, a byte each: items follow their
+  // lines, most a step of 0 or 1. A step too large for a byte is kept whole beside.
+  std::vector<std::uint8_t> lineSteps_;
+  std::vector<std::size_t> longSteps_;
 };
 
 // A body with the size and modification time its file had just before it was read.

@@ -36,7 +36,7 @@ TEST(RoomFileCache, ReadsAFileOnceWhileItsSizeAndTimeStay) {
   testing::WriteFile(c.file, RoomWithId("11"));
   const RoomBody& first = c.cache.Read(c.file);
   EXPECT_EQ(first.ItemsCopy(), (Items{"solid", "{", "id", "11", "}", "/\\/worldend\\/\\"}));
-  EXPECT_EQ(first.Lines(), (std::vector<std::uint32_t>{22, 23, 24, 24, 25, 26}));
+  EXPECT_EQ(first.Lines(), (std::vector<std::size_t>{22, 23, 24, 24, 25, 26}));
 
   c.RewriteKeepingTime(RoomWithId("22"));
   EXPECT_EQ(c.Id(), "11") << "same size and time: the body kept from the first read";

@@ -1,7 +1,6 @@
 #include "room_preparation.h"
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -24,8 +23,9 @@ namespace {
 // Names the line of the offending item; an item added after reading has none, and then
 // only the file is named.
 [[noreturn]] void RoomValueFault(const Engine& engine, const std::filesystem::path& roomFile,
-                                 const std::vector<std::uint32_t>& itemLines,
+                                 const RoomBody& body,
                                  const RoomValueError& error) {
+  const std::vector<std::size_t> itemLines = body.Lines();
   const MapFormatError located =
       error.Item() < itemLines.size()
           ? MapFormatError(roomFile, itemLines[error.Item()], error.what())
@@ -99,7 +99,6 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   } catch (const MapFormatError& error) {
     RoomFileError(engine, error);
   }
-  const std::vector<std::uint32_t>& itemLines = read->Lines();
   Items& room = assembly.roomText;
   read->CopyItemsTo(room);
   timings.read = stopwatch.EndTimer();
@@ -112,7 +111,7 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   try {
     moved = TurnAndMove(room, rotations, offset, cellConnectors);
   } catch (const RoomValueError& error) {
-    RoomValueFault(engine, roomFilePath, itemLines, error);
+    RoomValueFault(engine, roomFilePath, *read, error);
   }
   LogBoundaryErrors(engine, moved, offset);
   timings.move = stopwatch.EndTimer();
@@ -131,7 +130,7 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   try {
     if (assembly.spawnStep) assembly.spawnStep(room, worldInserts, depth, spawnKind);
   } catch (const RoomValueError& error) {
-    RoomValueFault(engine, roomFilePath, itemLines, error);
+    RoomValueFault(engine, roomFilePath, *read, error);
   }
   timings.spawn = stopwatch.EndTimer();
 
