@@ -11,6 +11,12 @@ namespace {
 // Small enough that the pending rows stay in pages already touched.
 constexpr std::size_t kFlushAt = 64 << 10;
 
+void CopyInto(char*& out, std::string_view text) {
+  if (text.empty()) return;
+  std::memcpy(out, text.data(), text.size());
+  out += text.size();
+}
+
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, const char* what) {
   throw std::system_error(errno, std::generic_category(),
                           std::string(what) + " " + path.string());
@@ -28,7 +34,7 @@ LevelWriter::LevelWriter(std::filesystem::path workingFile) : path_(std::move(wo
 
 LevelWriter::~LevelWriter() {
   if (file_ != nullptr) {
-    std::fwrite(pending_.data(), 1, pending_.size(), file_);
+    std::fwrite(pending_.get(), 1, pendingBytes_, file_);
     std::fclose(file_);
   }
 }
@@ -36,15 +42,18 @@ LevelWriter::~LevelWriter() {
 void LevelWriter::Open() {
   file_ = std::fopen(path_.c_str(), "wb");
   if (file_ == nullptr) ThrowWriteError(path_, "Cannot create the working map file");
-  pending_.clear();
-  pending_.reserve(kFlushAt + 4096);
+  pendingBytes_ = 0;
+  if (!pending_) {
+    pending_ = std::make_unique_for_overwrite<char[]>(kFlushAt);
+    pendingCapacity_ = kFlushAt;
+  }
 }
 
 void LevelWriter::Flush() {
-  if (!pending_.empty() && std::fwrite(pending_.data(), 1, pending_.size(), file_) != pending_.size()) {
+  if (pendingBytes_ > 0 && std::fwrite(pending_.get(), 1, pendingBytes_, file_) != pendingBytes_) {
     ThrowWriteError(path_, "Cannot write the working map file");
   }
-  pending_.clear();
+  pendingBytes_ = 0;
 }
 
 void LevelWriter::PrintToFile(std::string row, int tabBlanks) {
@@ -52,26 +61,40 @@ void LevelWriter::PrintToFile(std::string row, int tabBlanks) {
   PrintFinishedRow(row, tabBlanks);
 }
 
-void LevelWriter::StartRow(int tabBlanks) {
+// A level is some tens of thousands of rows: each is sized once and written in place,
+// since appending it piece by piece cost more than the rest of the printing.
+char* LevelWriter::OpenRow(int tabBlanks, std::size_t bytes) {
   if (file_ == nullptr) Open();
-  if (tabBlanks > 0) pending_.append(static_cast<std::size_t>(tabBlanks), '\t');
-}
-
-void LevelWriter::EndRow() {
-  pending_.append("\r\n");
-  if (pending_.size() >= kFlushAt) Flush();
+  const std::size_t tabs = tabBlanks > 0 ? static_cast<std::size_t>(tabBlanks) : 0;
+  const std::size_t rowBytes = tabs + bytes + 2;
+  if (pendingBytes_ + rowBytes > pendingCapacity_) {
+    Flush();
+    // A row longer than the buffer gets a buffer of its own size.
+    if (rowBytes > pendingCapacity_) {
+      pending_ = std::make_unique_for_overwrite<char[]>(rowBytes);
+      pendingCapacity_ = rowBytes;
+    }
+  }
+  char* const row = pending_.get() + pendingBytes_;
+  pendingBytes_ += rowBytes;
+  std::memset(row, '\t', tabs);
+  row[tabs + bytes] = '\r';
+  row[tabs + bytes + 1] = '\n';
+  return row + tabs;
 }
 
 void LevelWriter::PrintFinishedRow(std::string_view row, int tabBlanks) {
-  StartRow(tabBlanks);
-  pending_.append(row);
-  EndRow();
+  char* out = OpenRow(tabBlanks, row.size());
+  CopyInto(out, row);
 }
 
 void LevelWriter::PrintKeyValueRow(std::string_view key, std::string_view value, int tabBlanks) {
-  StartRow(tabBlanks);
-  AppendKeyValueRow(pending_, key, value);
-  EndRow();
+  char* out = OpenRow(tabBlanks, key.size() + value.size() + 5);
+  *out++ = '"';
+  CopyInto(out, key);
+  CopyInto(out, "\" \"");
+  CopyInto(out, value);
+  *out = '"';
 }
 
 void LevelWriter::Close() {
@@ -93,7 +116,7 @@ void LevelWriter::Abandon() {
   if (file_ == nullptr) return;
   std::fclose(file_);
   file_ = nullptr;
-  pending_.clear();
+  pendingBytes_ = 0;
 }
 
 std::string KeyValueRow(std::string_view key, std::string_view value) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,13 +43,17 @@ class LevelWriter {
  private:
   void Open();
   void Flush();
-  // Opens the file when needed and indents the next row.
-  void StartRow(int tabBlanks);
-  void EndRow();
+  // Opens the file when needed and makes room for a row of `bytes` after its indent and
+  // before its line end, writing out what is pending first when the buffer is full;
+  // returns where the row's own bytes go.
+  char* OpenRow(int tabBlanks, std::size_t bytes);
 
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
-  std::string pending_;
+  // Rows written but not yet handed to the file.
+  std::unique_ptr<char[]> pending_;
+  std::size_t pendingBytes_ = 0;
+  std::size_t pendingCapacity_ = 0;
 };
 
 // The map-form row of a key and its value.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <system_error>
 
 #include "room_printer.h"
@@ -28,6 +29,23 @@ TEST_F(LevelWriterTest, RowsGetTabsQuotesAndCrLf) {
   writer.PrintFinishedRow(KeyValueRow("message", "Don't move"), 2);
   EXPECT_EQ(Written(),
             "\t\"mapversion\" \"8\"\r\nsolid\r\n{\r\n\t\t\"message\" \"Don't move\"\r\n");
+}
+
+// Rows pass through a buffer of some kilobytes: many rows fill it again and again, and a
+// row longer than it must still arrive whole and in its place.
+TEST_F(LevelWriterTest, RowsLongerThanTheBufferAndManyRowsArriveInOrder) {
+  std::string expected;
+  const std::string longValue(200000, 'v');
+  for (int i = 0; i < 5000; ++i) {
+    const std::string key = "k" + std::to_string(i);
+    writer.PrintKeyValueRow(key, i == 2500 ? longValue : "value", i % 4);
+    expected += std::string(static_cast<std::size_t>(i % 4), '\t') + "\"" + key + "\" \"" +
+                (i == 2500 ? longValue : "value") + "\"\r\n";
+  }
+  writer.PrintFinishedRow(longValue, 1);
+  writer.PrintFinishedRow("}", 0);
+  expected += "\t" + longValue + "\r\n}\r\n";
+  EXPECT_EQ(Written(), expected);
 }
 
 TEST_F(LevelWriterTest, ReopeningTruncatesAndCloseTwiceDoesNothing) {
