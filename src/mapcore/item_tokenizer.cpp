@@ -13,7 +13,6 @@
 namespace vendrel {
 namespace {
 
-constexpr std::size_t kChunk = 1 << 20;
 constexpr std::size_t kSmallest = 4096;
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
@@ -25,23 +24,13 @@ ItemTokenizer::ItemTokenizer(std::string_view text)
 
 ItemTokenizer::ItemTokenizer(const std::filesystem::path& file, std::size_t firstRead)
     : file_(file), eof_(false) {
-  descriptor_ = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-  if (descriptor_ < 0) {
+  // One look at the open file for both: what it is and how large.
+  descriptor_.fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat status {};
+  if (descriptor_.fd < 0 || ::fstat(descriptor_.fd, &status) != 0) {
     throw MapFormatError(file, std::string("cannot be opened (") + std::strerror(errno) + ")");
   }
-  // One look at the open file for both: what it is and how large.
-  struct stat status {};
-  if (::fstat(descriptor_, &status) != 0) {
-    const int error = errno;
-    ::close(descriptor_);
-    descriptor_ = -1;
-    throw MapFormatError(file, std::string("cannot be opened (") + std::strerror(error) + ")");
-  }
-  if (S_ISDIR(status.st_mode)) {
-    ::close(descriptor_);
-    descriptor_ = -1;
-    throw MapFormatError(file, "is a folder, not a file");
-  }
+  if (S_ISDIR(status.st_mode)) throw MapFormatError(file, "is a folder, not a file");
   fileBytes_ = static_cast<std::uintmax_t>(status.st_size);
   // A small file gets a buffer of its own size: a room header or a data file read should
   // not cost clearing a whole chunk.
@@ -53,8 +42,8 @@ ItemTokenizer::ItemTokenizer(const std::filesystem::path& file, std::size_t firs
   data_ = buffer_.get();
 }
 
-ItemTokenizer::~ItemTokenizer() {
-  if (descriptor_ >= 0) ::close(descriptor_);
+ItemTokenizer::Descriptor::~Descriptor() {
+  if (fd >= 0) ::close(fd);
 }
 
 // Moves the unread rest to the front and reads more; grows the buffer for a line longer
@@ -75,7 +64,7 @@ bool ItemTokenizer::Refill() {
   data_ = buffer_.get();
   ssize_t got = 0;
   do {
-    got = ::read(descriptor_, buffer_.get() + end_, capacity_ - end_);
+    got = ::read(descriptor_.fd, buffer_.get() + end_, capacity_ - end_);
   } while (got < 0 && errno == EINTR);
   if (got < 0) throw MapFormatError(file_, line_, "read error");
   if (got == 0) {

@@ -18,14 +18,15 @@ namespace vendrel {
 // only until the following call.
 class ItemTokenizer {
  public:
+  // The most a first read takes: small files are read whole, larger ones in chunks.
+  static constexpr std::size_t kChunk = std::size_t{1} << 20;
+
   // Tokenizes text held by the caller; the text must outlive the tokenizer.
   explicit ItemTokenizer(std::string_view text);
   // Streams a file; throws MapFormatError when it cannot be opened. The first read
   // takes the whole file up to a chunk; a caller after its first items only asks for
   // less, and the buffer grows as its lines need.
-  explicit ItemTokenizer(const std::filesystem::path& file,
-                         std::size_t firstRead = std::size_t{1} << 20);
-  ~ItemTokenizer();
+  explicit ItemTokenizer(const std::filesystem::path& file, std::size_t firstRead = kChunk);
   ItemTokenizer(const ItemTokenizer&) = delete;
   ItemTokenizer& operator=(const ItemTokenizer&) = delete;
 
@@ -43,7 +44,15 @@ class ItemTokenizer {
   void ConsumeLineEnd();
 
   std::filesystem::path file_;
-  int descriptor_ = -1;
+  // Closed with the tokenizer, and when setting it up fails half way.
+  struct Descriptor {
+    int fd = -1;
+    Descriptor() = default;
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    ~Descriptor();
+  };
+  Descriptor descriptor_;
   std::uintmax_t fileBytes_ = 0;
   // Left uninitialised: every byte is read into before it is looked at.
   std::unique_ptr<char[]> buffer_;

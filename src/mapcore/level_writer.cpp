@@ -17,6 +17,19 @@ void CopyInto(char*& out, std::string_view text) {
   out += text.size();
 }
 
+// The one place the row of a key and its value is spelled: "key" "value".
+std::size_t KeyValueRowBytes(std::string_view key, std::string_view value) {
+  return key.size() + value.size() + 5;
+}
+
+void WriteKeyValueRow(char* out, std::string_view key, std::string_view value) {
+  *out++ = '"';
+  CopyInto(out, key);
+  CopyInto(out, "\" \"");
+  CopyInto(out, value);
+  *out = '"';
+}
+
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, const char* what) {
   throw std::system_error(errno, std::generic_category(),
                           std::string(what) + " " + path.string());
@@ -89,12 +102,7 @@ void LevelWriter::PrintFinishedRow(std::string_view row, int tabBlanks) {
 }
 
 void LevelWriter::PrintKeyValueRow(std::string_view key, std::string_view value, int tabBlanks) {
-  char* out = OpenRow(tabBlanks, key.size() + value.size() + 5);
-  *out++ = '"';
-  CopyInto(out, key);
-  CopyInto(out, "\" \"");
-  CopyInto(out, value);
-  *out = '"';
+  WriteKeyValueRow(OpenRow(tabBlanks, KeyValueRowBytes(key, value)), key, value);
 }
 
 void LevelWriter::Close() {
@@ -121,17 +129,14 @@ void LevelWriter::Abandon() {
 
 std::string KeyValueRow(std::string_view key, std::string_view value) {
   std::string row;
-  row.reserve(key.size() + value.size() + 5);
   AppendKeyValueRow(row, key, value);
   return row;
 }
 
 void AppendKeyValueRow(std::string& out, std::string_view key, std::string_view value) {
-  out += '"';
-  out += key;
-  out += "\" \"";
-  out += value;
-  out += '"';
+  const std::size_t at = out.size();
+  out.resize(at + KeyValueRowBytes(key, value));
+  WriteKeyValueRow(out.data() + at, key, value);
 }
 
 void WriteLevelHeader(LevelWriter& writer, std::string_view skyName) {

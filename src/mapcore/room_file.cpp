@@ -181,10 +181,18 @@ namespace {
 
 constexpr std::uintmax_t kBytesPerItemAtLeast = 8;
 
+void ReserveForFile(Items& body, std::uintmax_t bytes) {
+  body.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast));
+}
+
+void ReserveForFile(PackedItems& body, std::uintmax_t bytes) {
+  // Quotes and line ends are dropped, so the items' text is shorter than the file.
+  body.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast), static_cast<std::size_t>(bytes));
+}
+
 // Fills either kind of list: the run keeps rooms packed, other readers want strings.
 template <class List>
-List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& itemLines,
-                   void (*reserve)(List&, std::uintmax_t bytes)) {
+List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
   ItemTokenizer items(file);
   const std::uintmax_t bytes = items.FileBytes();
   RefuseOversizedRoomMap(file, bytes);
@@ -198,7 +206,7 @@ List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& 
   itemLines.clear();
   // Room files hold about one item in eleven bytes; growing the lists item by item costs
   // more than the reading itself, and room to spare is never touched.
-  reserve(body, bytes);
+  ReserveForFile(body, bytes);
   itemLines.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast));
   MapTextItems<List> kept(body, itemLines);
   while (items.Next(item)) {
@@ -217,17 +225,12 @@ List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& 
 }  // namespace
 
 Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
-  return ReadBodyItems<Items>(file, itemLines, [](Items& body, std::uintmax_t bytes) {
-    body.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast));
-  });
+  return ReadBodyItems<Items>(file, itemLines);
 }
 
 PackedItems ReadPackedRoomItems(const std::filesystem::path& file,
                                 std::vector<std::size_t>& itemLines) {
-  return ReadBodyItems<PackedItems>(file, itemLines, [](PackedItems& body, std::uintmax_t bytes) {
-    // Quotes and line ends are dropped, so the items' text is shorter than the file.
-    body.reserve(static_cast<std::size_t>(bytes / kBytesPerItemAtLeast), static_cast<std::size_t>(bytes));
-  });
+  return ReadBodyItems<PackedItems>(file, itemLines);
 }
 
 }  // namespace vendrel
