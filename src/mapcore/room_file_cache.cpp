@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "room_transform.h"
 
 namespace vendrel {
 
@@ -9,19 +10,27 @@ void RoomFileCache::ReadAhead(std::vector<std::filesystem::path> files) {
   std::erase_if(files, [this](const std::filesystem::path& file) {
     return entries_.contains(file.native());
   });
-  readAhead_.Start(std::move(files));
+  readAhead_.Start(std::move(files), {});
+}
+
+void RoomFileCache::PrepareAhead(std::vector<RoomPlacement> cells) {
+  std::vector<std::filesystem::path> files;
+  for (const RoomPlacement& cell : cells) {
+    if (!entries_.contains(cell.file.native())) files.push_back(cell.file);
+  }
+  readAhead_.Start(std::move(files), std::move(cells));
 }
 
 const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
   const std::string& key = file.native();
-  if (std::optional<StampedRoomBody> ahead = readAhead_.Take(key)) {
-    entries_.insert_or_assign(key, *std::move(ahead));
+  if (std::shared_ptr<const StampedRoomBody> ahead = readAhead_.Take(key)) {
+    entries_.insert_or_assign(key, std::move(ahead));
   }
   // Looked at before reading: a change while reading shows at the next cell.
   const std::optional<FileStamp> stamp = StampOf(file);
   if (const auto found = entries_.find(key);
-      stamp && found != entries_.end() && found->second.stamp == *stamp) {
-    return found->second.body;
+      stamp && found != entries_.end() && found->second->stamp == *stamp) {
+    return found->second->body;
   }
   entries_.erase(key);
   StampedRoomBody read{stamp.value_or(FileStamp{}), ReadPackedRoomBody(file)};
@@ -30,7 +39,18 @@ const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
     uncached_ = std::move(read.body);
     return uncached_;
   }
-  return entries_.insert_or_assign(key, std::move(read)).first->second.body;
+  const auto kept = std::make_shared<const StampedRoomBody>(std::move(read));
+  entries_.insert_or_assign(key, kept);
+  return kept->body;
+}
+
+TranslationResult RoomFileCache::TurnAndMove(const RoomBody& body, const RoomPlacement& placement,
+                                             Items& room) {
+  if (std::optional<TranslationResult> ahead = readAhead_.TakeCell(placement, body, room)) {
+    return *std::move(ahead);
+  }
+  body.CopyItemsTo(room);
+  return TransformRoom(room, placement.turns, placement.offset);
 }
 
 }  // namespace vendrel

@@ -1,54 +1,145 @@
 #include "room_read_ahead.h"
 
+#include <algorithm>
 #include <system_error>
 #include <utility>
 
+#include "room_transform.h"
+
 namespace vendrel {
+namespace {
+
+// How far ahead of the run rooms are turned: enough that the run never waits, few enough
+// that the turned rooms held stay a small part of a run's memory.
+constexpr std::size_t kCellsAhead = 3;
+
+bool SamePlacement(const RoomPlacement& a, const RoomPlacement& b) {
+  return a.file == b.file && a.turns == b.turns && a.offset.x == b.offset.x &&
+         a.offset.y == b.offset.y && a.offset.z == b.offset.z;
+}
+
+}  // namespace
 
 RoomReadAhead::~RoomReadAhead() { Stop(); }
 
-void RoomReadAhead::Start(std::vector<std::filesystem::path> files) {
+void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells) {
   Stop();
   std::lock_guard lock(mutex_);
   for (std::filesystem::path& file : files) {
-    if (slotOf_.emplace(file.native(), slots_.size()).second) slots_.push_back({std::move(file), false, std::nullopt});
+    if (slotOf_.emplace(file.native(), slots_.size()).second) slots_.push_back({std::move(file), false, nullptr});
+  }
+  // A cell whose file is not read here is left to the run.
+  for (RoomPlacement& placement : cells) {
+    const auto slot = slotOf_.find(placement.file.native());
+    cells_.push_back({std::move(placement), slot == slotOf_.end() ? 0 : slot->second,
+                      slot == slotOf_.end() ? CellState::LeftToTheRun : CellState::Waiting,
+                      std::nullopt});
   }
   if (slots_.empty()) return;
   try {
     worker_ = std::thread(&RoomReadAhead::Work, this);
   } catch (const std::system_error&) {
-    // No thread to be had: every file is read when it is needed, as without read-ahead.
+    // No thread to be had: every file is read and every room turned when it is needed.
     slots_.clear();
     slotOf_.clear();
+    cells_.clear();
   }
 }
 
 void RoomReadAhead::Work() {
-  for (std::size_t i = 0;; ++i) {
-    std::filesystem::path file;
-    {
-      std::lock_guard lock(mutex_);
-      if (stopping_ || i == slots_.size()) return;
-      file = slots_[i].file;
+  std::size_t nextFile = 0;
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    // The file the run waits for first, then the rooms it takes next, then the files of
+    // the cells further on.
+    const bool runWaits = nextCell_ < cells_.size() && !slots_[cells_[nextCell_].slot].done;
+    if (nextFile < slots_.size() && (runWaits || !TurnNextCell(lock))) {
+      ReadFile(lock, nextFile++);
+    } else if (nextFile == slots_.size() && !TurnNextCell(lock)) {
+      // Every file is read and every cell within reach taken care of: done when the reach
+      // has come to the last cell, else until the run takes the next.
+      if (nextCell_ + 1 + kCellsAhead >= cells_.size()) return;
+      changed_.wait(lock);
     }
-    std::optional<StampedRoomBody> read = ReadStampedRoomBody(file);
-    {
-      std::lock_guard lock(mutex_);
-      slots_[i].read = std::move(read);
-      slots_[i].done = true;
-    }
-    finished_.notify_all();
   }
 }
 
-std::optional<StampedRoomBody> RoomReadAhead::Take(const std::string& file) {
+void RoomReadAhead::ReadFile(std::unique_lock<std::mutex>& lock, std::size_t i) {
+  const std::filesystem::path file = slots_[i].file;
+  lock.unlock();
+  std::optional<StampedRoomBody> read = ReadStampedRoomBody(file);
+  std::shared_ptr<const StampedRoomBody> body =
+      read ? std::make_shared<const StampedRoomBody>(*std::move(read)) : nullptr;
+  lock.lock();
+  slots_[i].read = std::move(body);
+  slots_[i].done = true;
+  changed_.notify_all();
+}
+
+bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock) {
+  // The cell the run takes next is left to the run, which would otherwise wait for it.
+  const std::size_t last = std::min(cells_.size(), nextCell_ + 1 + kCellsAhead);
+  std::size_t i = nextCell_ + 1;
+  while (i < last && (cells_[i].state != CellState::Waiting || !slots_[cells_[i].slot].done)) ++i;
+  if (i >= last) return false;
+  Cell& cell = cells_[i];
+  if (!slots_[cell.slot].read) {
+    cell.state = CellState::LeftToTheRun;
+    return true;
+  }
+  cell.state = CellState::Turning;
+  TurnedRoom turned{slots_[cell.slot].read, {}, {}, std::nullopt};
+  if (!spares_.empty()) {
+    turned.room = std::move(spares_.back());
+    spares_.pop_back();
+  }
+  const RoomPlacement placement = cell.placement;
+  lock.unlock();
+
+  turned.from->body.CopyItemsTo(turned.room);
+  try {
+    turned.moved = TransformRoom(turned.room, placement.turns, placement.offset);
+  } catch (const RoomValueError& error) {
+    turned.failure = error;
+  }
+
+  lock.lock();
+  cells_[i].turned = std::move(turned);
+  cells_[i].state = CellState::Turned;
+  changed_.notify_all();
+  return true;
+}
+
+std::shared_ptr<const StampedRoomBody> RoomReadAhead::Take(const std::string& file) {
   std::unique_lock lock(mutex_);
   const auto found = slotOf_.find(file);
-  if (found == slotOf_.end()) return std::nullopt;
+  if (found == slotOf_.end()) return nullptr;
   Slot& slot = slots_[found->second];
   slotOf_.erase(found);
-  finished_.wait(lock, [&slot] { return slot.done; });
-  return std::move(slot.read);
+  changed_.wait(lock, [&slot] { return slot.done; });
+  return slot.read;
+}
+
+std::optional<TranslationResult> RoomReadAhead::TakeCell(const RoomPlacement& placement,
+                                                        const RoomBody& from, Items& room) {
+  std::unique_lock lock(mutex_);
+  if (nextCell_ >= cells_.size()) return std::nullopt;
+  Cell& cell = cells_[nextCell_++];
+  if (cell.state == CellState::Waiting) cell.state = CellState::LeftToTheRun;
+  changed_.wait(lock, [&cell] { return cell.state != CellState::Turning; });
+  std::optional<TurnedRoom> turned = std::move(cell.turned);
+  cell.turned.reset();
+  const bool usable =
+      turned && SamePlacement(cell.placement, placement) && &turned->from->body == &from;
+  if (usable) {
+    std::swap(room, turned->room);
+    spares_.push_back(std::move(turned->room));
+  }
+  lock.unlock();
+  changed_.notify_all();
+  if (!usable) return std::nullopt;
+  if (turned->failure) throw *turned->failure;
+  return std::move(turned->moved);
 }
 
 void RoomReadAhead::Stop() {
@@ -56,11 +147,15 @@ void RoomReadAhead::Stop() {
     std::lock_guard lock(mutex_);
     stopping_ = true;
   }
+  changed_.notify_all();
   if (worker_.joinable()) worker_.join();
   std::lock_guard lock(mutex_);
   stopping_ = false;
   slots_.clear();
   slotOf_.clear();
+  cells_.clear();
+  nextCell_ = 0;
+  spares_.clear();
 }
 
 }  // namespace vendrel

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -11,13 +12,33 @@
 #include <vector>
 
 #include "room_body.h"
+#include "room_text.h"
+#include "room_translation.h"
+#include "room_value_error.h"
 
 namespace vendrel {
 
-// Reads room files on a thread of its own, in the order given, so the files of a level are
-// read and checked while the rooms before them are prepared. It only reads: whoever takes
-// a body still compares the file's size and time, and a file it could not read is read
-// again by the taker, who reports why.
+// A cell's room as the run places it: its file, turned this often, then moved by this much.
+struct RoomPlacement {
+  std::filesystem::path file;
+  int turns = 0;
+  Vec3 offset;
+};
+
+// A cell's room turned and moved ahead, from the body it was read into.
+struct TurnedRoom {
+  std::shared_ptr<const StampedRoomBody> from;
+  Items room;
+  TranslationResult moved;
+  std::optional<RoomValueError> failure;
+};
+
+// Works ahead of the run on a thread of its own: reads the cells' room files in cell order,
+// so the files of a level are read and checked while the rooms before them are prepared,
+// then turns and moves the rooms of the cells a few ahead of the one being prepared. It
+// only reads and transforms: whoever takes a body still compares the file's size and
+// time, a file it could not read is read again by the taker, who reports why, and a cell
+// the run reaches before this thread does is left to the run.
 class RoomReadAhead {
  public:
   RoomReadAhead() = default;
@@ -25,27 +46,49 @@ class RoomReadAhead {
   RoomReadAhead& operator=(const RoomReadAhead&) = delete;
   ~RoomReadAhead();
 
-  // Ends any earlier reading, then starts on `files`.
-  void Start(std::vector<std::filesystem::path> files);
+  // Ends any earlier work, then reads each of `files` once, in order, and turns and moves
+  // the rooms of those of `cells` whose file is among them; the cells are to be taken in
+  // this order.
+  void Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells);
   // The body read of the file with this path text, waiting while it is being read; nothing
-  // for a file not given, one that could not be read, or one already taken.
-  std::optional<StampedRoomBody> Take(const std::string& file);
-  // Stops after the file at hand and forgets what was not taken.
+  // for a file not given or one that could not be read.
+  std::shared_ptr<const StampedRoomBody> Take(const std::string& file);
+  // When the next cell is `placement` and its room was turned and moved ahead from `from`:
+  // swaps that room into `room`, keeps what `room` held as a buffer for a later cell, and
+  // returns what the transform returned or throws what it threw. Otherwise nothing, and
+  // the cell is left to the caller.
+  std::optional<TranslationResult> TakeCell(const RoomPlacement& placement, const RoomBody& from,
+                                            Items& room);
+  // Stops after the file or cell at hand and forgets what was not taken.
   void Stop();
 
  private:
   struct Slot {
     std::filesystem::path file;
     bool done = false;
-    std::optional<StampedRoomBody> read;
+    std::shared_ptr<const StampedRoomBody> read;
+  };
+  enum class CellState { Waiting, Turning, Turned, LeftToTheRun };
+  struct Cell {
+    RoomPlacement placement;
+    std::size_t slot = 0;
+    CellState state = CellState::Waiting;
+    std::optional<TurnedRoom> turned;
   };
 
   void Work();
+  // Each with the lock held, let go while the file is read or the room turned.
+  void ReadFile(std::unique_lock<std::mutex>& lock, std::size_t slot);
+  // False when no cell within reach is ready to be turned.
+  bool TurnNextCell(std::unique_lock<std::mutex>& lock);
 
   std::mutex mutex_;
-  std::condition_variable finished_;
+  std::condition_variable changed_;
   std::vector<Slot> slots_;
   std::unordered_map<std::string, std::size_t> slotOf_;
+  std::vector<Cell> cells_;
+  std::size_t nextCell_ = 0;  // the cell the run takes next
+  std::vector<Items> spares_;
   bool stopping_ = false;
   std::thread worker_;
 };

@@ -4,13 +4,17 @@
 
 namespace vendrel {
 
-TranslationResult TurnAndMove(Items& room, int rotations, const Vec3& offset,
-                              ConnectorPositions& cellConnectors) {
+void ShiftConnectors(ConnectorPositions& cellConnectors, const Vec3& offset) {
   for (Vec3& connector : cellConnectors) {
     connector.x += offset.x;
     connector.y += offset.y;
     connector.z += offset.z;
   }
+}
+
+TranslationResult TurnAndMove(Items& room, int rotations, const Vec3& offset,
+                              ConnectorPositions& cellConnectors) {
+  ShiftConnectors(cellConnectors, offset);
   return TransformRoom(room, rotations, offset);
 }
 

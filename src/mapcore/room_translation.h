@@ -25,6 +25,9 @@ struct TranslationResult {
   bool aborted = false;
 };
 
+// Adds `offset` to the cell's connector positions, as the room's move does.
+void ShiftConnectors(ConnectorPositions& cellConnectors, const Vec3& offset);
+
 // Moves the turned room onto its cell: adds `offset` to the cell's connector positions and
 // to every position in the room, and shifts texture offsets so textures stay on their
 // brushes. Keys compare exactly. A "startposition" moves only in its bracketed vector form.

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "map_format_error.h"
+#include "room_transform.h"
+#include "room_value_error.h"
 #include "temp_folder.h"
 
 namespace vendrel {
@@ -118,6 +120,88 @@ TEST(RoomFileCache, AStartEndsTheReadingAheadBeforeIt) {
     cache.ReadAhead({files[7]});  // a second start ends the first
     EXPECT_EQ(cache.Read(files[7]).ItemsCopy().at(3), "7");
     cache.ReadAhead(files);  // and the cache goes while its reader is at work
+  }
+}
+
+
+// A room file of one brush side with the given plane and texture scale.
+std::string RoomWithPlane(const std::string& plane, const std::string& scale = "0.25") {
+  std::string text = "Room\r\n 0 \r\n4\r\n";
+  for (int i = 0; i < 16; ++i) text += "\r\n";
+  return text + " c \r\n a \r\nsolid\r\n{\r\n\"id\" \"1\"\r\nside\r\n{\r\n\"id\" \"2\"\r\n\"plane\" \"" +
+         plane + "\"\r\n\"uaxis\" \"[1 0 0 16] " + scale + "\"\r\n}\r\n}\r\n/\\/worldend\\/\\\r\n/\\/EOF\\/\\\r\n";
+}
+
+// What turning and moving here gives: the room, its boundary errors, or the error's text.
+std::string TurnedHere(const RoomBody& body, const RoomPlacement& placement) {
+  Items room;
+  body.CopyItemsTo(room);
+  try {
+    const TranslationResult moved = TransformRoom(room, placement.turns, placement.offset);
+    std::string text;
+    for (const std::string& item : room) text += item + "|";
+    for (const std::string& error : moved.boundaryErrors) text += "outside " + error + "|";
+    return text;
+  } catch (const RoomValueError& error) {
+    return error.what();
+  }
+}
+
+std::string TurnedByCache(RoomFileCache& cache, const RoomPlacement& placement, Items& room) {
+  const RoomBody& body = cache.Read(placement.file);
+  try {
+    const TranslationResult moved = cache.TurnAndMove(body, placement, room);
+    std::string text;
+    for (const std::string& item : room) text += item + "|";
+    for (const std::string& error : moved.boundaryErrors) text += "outside " + error + "|";
+    EXPECT_EQ(text, TurnedHere(body, placement)) << placement.file;
+    return text;
+  } catch (const RoomValueError& error) {
+    EXPECT_EQ(error.what(), TurnedHere(body, placement)) << placement.file;
+    return error.what();
+  }
+}
+
+// Whichever thread turns a cell, its room comes out as turning it here would: cells that
+// share a file, a room that fails, a room that leaves the world, cells taken in another
+// placement than the planned one and more cells than were planned.
+TEST(RoomFileCache, RoomsTurnedAheadAreTheRoomsTurnedHere) {
+  testing::TempFolder folder;
+  const auto hall = folder / "hall.rgr", bad = folder / "bad.rgr";
+  testing::WriteFile(hall, RoomWithPlane("(0 0 0) (64 0 0) (64 64 0)"));
+  testing::WriteFile(bad, RoomWithPlane("(0 0 0) (64 0 0) (64 64 0)", "0"));
+  std::vector<RoomPlacement> planned;
+  for (int k = 0; k < 12; ++k) {
+    planned.push_back({k % 5 == 3 ? bad : hall, k % 4, {128.0 * k, -64.0 * k, 0.5 * k}});
+  }
+  planned[9].offset.x = 1e9;  // leaves the world
+  std::vector<RoomPlacement> taken = planned;
+  taken[6].turns = 3;  // not as planned
+  taken.push_back({hall, 1, {7, 7, 7}});
+
+  RoomFileCache cache;
+  cache.PrepareAhead(planned);
+  Items room;
+  std::size_t failures = 0;
+  for (const RoomPlacement& placement : taken) {
+    failures += TurnedByCache(cache, placement, room).find("texture scale of zero") != std::string::npos;
+  }
+  EXPECT_EQ(failures, 2u);
+}
+
+// A room turned ahead from a file that has changed since is not used.
+TEST(RoomFileCache, ARoomTurnedAheadFromAnOldFileIsTurnedAgain) {
+  testing::TempFolder folder;
+  const auto hall = folder / "hall.rgr";
+  testing::WriteFile(hall, RoomWithPlane("(0 0 0) (64 0 0) (64 64 0)"));
+  const std::vector<RoomPlacement> cells(4, RoomPlacement{hall, 1, {32, 0, 0}});
+  RoomFileCache cache;
+  cache.PrepareAhead(cells);
+  Items room;
+  TurnedByCache(cache, cells[0], room);
+  testing::WriteFile(hall, RoomWithPlane("(0 0 0) (128 0 0) (128 128 0)"));
+  for (std::size_t k = 1; k < cells.size(); ++k) {
+    EXPECT_NE(TurnedByCache(cache, cells[k], room).find("(32 -128 0)"), std::string::npos) << k;
   }
 }
 

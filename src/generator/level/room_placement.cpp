@@ -8,6 +8,41 @@
 #include "room_rotation.h"
 
 namespace vendrel {
+namespace {
+
+struct TurnedConnectors {
+  Vec3 offset;
+  std::array<RoomConnector, 4> turned;
+};
+
+// Where the cell's room goes, from the connectors of the cells placed before it, and its
+// own connectors turned with it.
+TurnedConnectors CellOffset(const ConnectorTable& connectors, const RoomRow& room, const PlannedCell& cell) {
+  auto turned = room.Connectors();
+  RotateConnections(turned, cell.turns);
+  return {PlacementOffset(connectors, cell.from, cell.direction, turned), turned};
+}
+
+// The cells' files, turns and offsets as the placement will find them, for the work
+// ahead. Connectors that cannot be read end the list there: the placement meets that
+// error in its turn.
+std::vector<RoomPlacement> PlannedPlacements(const RoomTable& table, const LevelPlan& level) {
+  std::vector<RoomPlacement> placements;
+  ConnectorTable connectors;
+  try {
+    for (int k = 1; k <= level.CellCount(); ++k) {
+      const PlannedCell& cell = level.Cell(k);
+      const RoomRow& room = table.rows[cell.room];
+      const auto [offset, turned] = CellOffset(connectors, room, cell);
+      ShiftConnectors(connectors.Record(k, turned), offset);
+      placements.push_back({room.File(), cell.turns, offset});
+    }
+  } catch (const std::exception&) {
+  }
+  return placements;
+}
+
+}  // namespace
 
 PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const LevelPlan& level,
                            int totalRooms, RoomAssembly& assembly, RunState& state) {
@@ -16,9 +51,7 @@ PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const L
   state.roomsPerLevel = cells;
   ConnectorTable connectors;
   const std::vector<float> depths = PathDepths(level, totalRooms);
-  std::vector<std::filesystem::path> files;
-  for (int k = 1; k <= cells; ++k) files.push_back(table.rows[level.Cell(k).room].File());
-  assembly.roomFiles.ReadAhead(std::move(files));
+  assembly.roomFiles.PrepareAhead(PlannedPlacements(table, level));
 
   for (int k = 1; k <= cells; ++k) {
     MrProg(engine.host, static_cast<double>(k) * 100 / cells);
@@ -28,9 +61,7 @@ PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const L
 
     const PlannedCell& cell = level.Cell(k);
     const RoomRow& room = table.rows[cell.room];
-    auto turned = room.Connectors();
-    RotateConnections(turned, cell.turns);
-    const Vec3 offset = PlacementOffset(connectors, cell.from, cell.direction, turned);
+    const auto [offset, turned] = CellOffset(connectors, room, cell);
     ConnectorPositions& placed = connectors.Record(k, turned);
 
     PlacedRoom& record = result.rooms.emplace_back();

@@ -100,16 +100,17 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
     RoomFileError(engine, error);
   }
   Items& room = assembly.roomText;
-  read->CopyItemsTo(room);
   timings.read = stopwatch.EndTimer();
 
   const std::string_view spawnKind = ChooseSpawnKind(engine.random, assembly.enemyMix);
 
-  // One walk turns and moves the room, so its time shows as the move's.
+  // One walk copies, turns and moves the room, often ahead on the reading thread, so its
+  // time shows as the move's.
   stopwatch.StartTimer();
   TranslationResult moved;
   try {
-    moved = TurnAndMove(room, rotations, offset, cellConnectors);
+    ShiftConnectors(cellConnectors, offset);
+    moved = assembly.roomFiles.TurnAndMove(*read, {roomFilePath, rotations, offset}, room);
   } catch (const RoomValueError& error) {
     RoomValueFault(engine, roomFilePath, *read, error);
   }

@@ -1,5 +1,8 @@
 #include "level_output.h"
 
+#include <fcntl.h>
+#include <stdio.h>
+
 #include <system_error>
 
 namespace vendrel {
@@ -52,6 +55,17 @@ WorkingLevelFile::~WorkingLevelFile() {
 void WorkingLevelFile::MoveIntoPlace() {
   writer_.Close();
   std::error_code error;
+  // Swapping the two names keeps a whole level under the level file's name throughout,
+  // as a rename over it would, without the write-back of the whole new file that some
+  // file systems start when a rename replaces a file. The old level left under the
+  // working name then goes.
+  if (renameat2(AT_FDCWD, paths_.workingFile.c_str(), AT_FDCWD, paths_.levelFile.c_str(),
+                RENAME_EXCHANGE) == 0) {
+    moved_ = true;
+    std::error_code ignored;  // an old level left behind is overwritten by the next run
+    std::filesystem::remove(paths_.workingFile, ignored);
+    return;
+  }
   std::filesystem::rename(paths_.workingFile, paths_.levelFile, error);
   if (error) {
     throw std::system_error(error, "Cannot move the working map file " + paths_.workingFile.string() +

@@ -23,7 +23,7 @@ class WorkingLevelFile {
 
   LevelWriter& Writer() { return writer_; }
   // Closes the file, which throws std::system_error when any byte did not reach the
-  // disk, and renames it over the level file in one step, so the old level stays whole
+  // disk, and puts it in the level file's place in one step, so the old level stays whole
   // until the new one is complete.
   void MoveIntoPlace();
 
