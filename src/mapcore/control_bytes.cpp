@@ -23,18 +23,18 @@ bool HasControlByteOrQuote(std::uint64_t bytes) {
   return (below32 | hasZero(bytes ^ kEveryByte(127)) | hasZero(bytes ^ kEveryByte('"'))) != 0;
 }
 
-bool IsPlainItem(std::string_view item) {
+}  // namespace
+
+bool IsPlainText(std::string_view text) {
   std::size_t i = 0;
-  for (; i + 8 <= item.size(); i += 8) {
+  for (; i + 8 <= text.size(); i += 8) {
     std::uint64_t bytes = 0;
-    std::memcpy(&bytes, item.data() + i, 8);
+    std::memcpy(&bytes, text.data() + i, 8);
     if (HasControlByteOrQuote(bytes)) return false;
   }
-  return std::none_of(item.begin() + static_cast<std::ptrdiff_t>(i), item.end(),
+  return std::none_of(text.begin() + static_cast<std::ptrdiff_t>(i), text.end(),
                       [](char c) { return IsControlByte(c) || c == '"'; });
 }
-
-}  // namespace
 
 std::string ControlByteProblem(std::string_view item) {
   const auto found = std::find_if(item.begin(), item.end(), IsControlByte);
@@ -49,7 +49,7 @@ std::string DoubleQuoteProblem(std::string_view item) {
 }
 
 std::string ItemByteProblem(std::string_view item) {
-  if (IsPlainItem(item)) return {};
+  if (IsPlainText(item)) return {};
   std::string problem = ControlByteProblem(item);
   return problem.empty() ? DoubleQuoteProblem(item) : problem;
 }

@@ -17,4 +17,8 @@ std::string DoubleQuoteProblem(std::string_view item);
 // Either problem, the control byte first; one pass over an item that has neither.
 std::string ItemByteProblem(std::string_view item);
 
+// True when the text holds neither a control byte nor a double quote: then no item cut
+// from it has either problem.
+bool IsPlainText(std::string_view text);
+
 }  // namespace vendrel

@@ -79,6 +79,10 @@ std::string PointProblem(std::string_view xyz) {
   return {};
 }
 
+// One look at a packed list's whole text spares looking at each item.
+bool AllItemsPlain(const PackedItems& items) { return IsPlainText(items.Text()); }
+bool AllItemsPlain(const Items&) { return false; }
+
 template <class List>
 class MapTextCheck {
  public:
@@ -86,13 +90,14 @@ class MapTextCheck {
       : items_(items), lines_(lines), layout_(layout) {}
 
   std::optional<MapTextFault> Run(std::size_t endLine) {
+    const bool plainBytes = AllItemsPlain(items_);
     std::size_t i = 0;
     while (i < items_.size()) {
       const std::size_t line = lines_[i];
       std::size_t rowEnd = i + 1;
       while (rowEnd < items_.size() && lines_[rowEnd] == line) ++rowEnd;
       std::string problem;
-      for (std::size_t k = i; k < rowEnd && problem.empty(); ++k) {
+      for (std::size_t k = i; k < rowEnd && problem.empty() && !plainBytes; ++k) {
         problem = ItemByteProblem(items_[k]);
       }
       if (problem.empty()) {
@@ -190,6 +195,12 @@ class MapTextCheck {
   std::string ValueProblem(NumberKey key, std::string_view value) {
     switch (key) {
       case NumberKey::Plane: {
+        if (const auto plain = PlainIntegerPlane(value)) {
+          constexpr auto kFar = static_cast<long long>(kFarOutsideWorld);
+          if (std::all_of(plain->begin(), plain->end(), [](long long v) { return v <= kFar && v >= -kFar; })) {
+            return {};
+          }
+        }
         const ThreePartViews points = CSplitViews(value);
         for (const std::string_view point : {points.first, points.second, points.third}) {
           if (std::string problem = PointProblem(point); !problem.empty()) return problem;

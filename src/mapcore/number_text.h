@@ -62,6 +62,11 @@ FiveFieldViews SSplitViews(std::string_view text);
 // take. Most points of map text are of this kind, so they are read in one pass.
 std::optional<std::array<double, 3>> PlainWholePoint(std::string_view xyz);
 
+// The nine numbers of a plane spelled "(x y z) (x y z) (x y z)" with plain whole numbers
+// as above, in whole-number form; nothing for any other spelling. Nearly every plane of
+// map text is of this kind.
+std::optional<std::array<long long, 9>> PlainIntegerPlane(std::string_view plane);
+
 // A number's text with the user's decimal symbol for its point, for texts shown to people.
 std::string PointToLocale(std::string_view text, std::string_view decimalSymbol);
 

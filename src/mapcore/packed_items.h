@@ -54,6 +54,8 @@ class PackedItems {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
     return std::string_view(text_).substr(start, ends_[i] - start);
   }
+  // Every item's text, one after the other.
+  std::string_view Text() const { return text_; }
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
   bool operator==(const PackedItems&) const = default;

@@ -26,11 +26,15 @@ void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<
   Stop();
   std::lock_guard lock(mutex_);
   for (std::filesystem::path& file : files) {
-    if (slotOf_.emplace(file.native(), slots_.size()).second) slots_.push_back({std::move(file), false, nullptr});
+    if (slotOf_.emplace(file.native(), slots_.size()).second) slots_.push_back({std::move(file), SlotState::Unread, nullptr});
   }
   // A cell whose file is not read here is left to the run.
   for (RoomPlacement& placement : cells) {
     const auto slot = slotOf_.find(placement.file.native());
+    if (slot != slotOf_.end()) {
+      Slot& read = slots_[slot->second];
+      read.firstCell = std::min(read.firstCell, cells_.size());
+    }
     cells_.push_back({std::move(placement), slot == slotOf_.end() ? 0 : slot->second,
                       slot == slotOf_.end() ? CellState::LeftToTheRun : CellState::Waiting,
                       std::nullopt});
@@ -47,24 +51,32 @@ void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<
 }
 
 void RoomReadAhead::Work() {
-  std::size_t nextFile = 0;
   std::unique_lock lock(mutex_);
   while (!stopping_) {
-    // The file the run waits for first, then the rooms it takes next, then the files of
-    // the cells further on.
-    const bool runWaits = nextCell_ < cells_.size() && !slots_[cells_[nextCell_].slot].done;
-    if (nextFile < slots_.size() && (runWaits || !TurnNextCell(lock))) {
-      ReadFile(lock, nextFile++);
-    } else if (nextFile == slots_.size() && !TurnNextCell(lock)) {
-      // Every file is read and every cell within reach taken care of: done when the reach
-      // has come to the last cell, else until the run takes the next.
-      if (nextCell_ + 1 + kCellsAhead >= cells_.size()) return;
-      changed_.wait(lock);
+    // Files the run needs soon, then the rooms it takes next, then the files further on.
+    const std::size_t unread = NextUnreadSlot();
+    const bool anyUnread = unread < slots_.size();
+    if (anyUnread && slots_[unread].firstCell <= nextCell_ + 1 + kCellsAhead) {
+      ReadFile(lock, unread);
+    } else if (!TurnNextCell(lock)) {
+      if (anyUnread) {
+        ReadFile(lock, unread);
+      } else if (nextCell_ + 1 + kCellsAhead >= cells_.size()) {
+        return;  // every file begun, and the reach has come to the last cell
+      } else {
+        changed_.wait(lock);
+      }
     }
   }
 }
 
+std::size_t RoomReadAhead::NextUnreadSlot() {
+  while (firstUnread_ < slots_.size() && slots_[firstUnread_].state != SlotState::Unread) ++firstUnread_;
+  return firstUnread_;
+}
+
 void RoomReadAhead::ReadFile(std::unique_lock<std::mutex>& lock, std::size_t i) {
+  slots_[i].state = SlotState::Reading;
   const std::filesystem::path file = slots_[i].file;
   lock.unlock();
   std::optional<StampedRoomBody> read = ReadStampedRoomBody(file);
@@ -72,7 +84,7 @@ void RoomReadAhead::ReadFile(std::unique_lock<std::mutex>& lock, std::size_t i) 
       read ? std::make_shared<const StampedRoomBody>(*std::move(read)) : nullptr;
   lock.lock();
   slots_[i].read = std::move(body);
-  slots_[i].done = true;
+  slots_[i].state = SlotState::Read;
   changed_.notify_all();
 }
 
@@ -80,7 +92,10 @@ bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock) {
   // The cell the run takes next is left to the run, which would otherwise wait for it.
   const std::size_t last = std::min(cells_.size(), nextCell_ + 1 + kCellsAhead);
   std::size_t i = nextCell_ + 1;
-  while (i < last && (cells_[i].state != CellState::Waiting || !slots_[cells_[i].slot].done)) ++i;
+  while (i < last && (cells_[i].state != CellState::Waiting ||
+                      slots_[cells_[i].slot].state != SlotState::Read)) {
+    ++i;
+  }
   if (i >= last) return false;
   Cell& cell = cells_[i];
   if (!slots_[cell.slot].read) {
@@ -114,10 +129,12 @@ std::shared_ptr<const StampedRoomBody> RoomReadAhead::Take(const std::string& fi
   std::unique_lock lock(mutex_);
   const auto found = slotOf_.find(file);
   if (found == slotOf_.end()) return nullptr;
-  Slot& slot = slots_[found->second];
+  const std::size_t i = found->second;
   slotOf_.erase(found);
-  changed_.wait(lock, [&slot] { return slot.done; });
-  return slot.read;
+  // A file not yet begun is read here rather than waited for.
+  if (slots_[i].state == SlotState::Unread) ReadFile(lock, i);
+  changed_.wait(lock, [this, i] { return slots_[i].state == SlotState::Read; });
+  return slots_[i].read;
 }
 
 std::optional<TranslationResult> RoomReadAhead::TakeCell(const RoomPlacement& placement,
@@ -155,6 +172,7 @@ void RoomReadAhead::Stop() {
   slotOf_.clear();
   cells_.clear();
   nextCell_ = 0;
+  firstUnread_ = 0;
   spares_.clear();
 }
 

@@ -3,6 +3,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -35,7 +36,7 @@ struct TurnedRoom {
 
 // Works ahead of the run on a thread of its own: reads the cells' room files in cell order,
 // so the files of a level are read and checked while the rooms before them are prepared,
-// then turns and moves the rooms of the cells a few ahead of the one being prepared. It
+// and turns and moves the rooms of the cells a few ahead of the one being prepared. It
 // only reads and transforms: whoever takes a body still compares the file's size and
 // time, a file it could not read is read again by the taker, who reports why, and a cell
 // the run reaches before this thread does is left to the run.
@@ -50,8 +51,9 @@ class RoomReadAhead {
   // the rooms of those of `cells` whose file is among them; the cells are to be taken in
   // this order.
   void Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells);
-  // The body read of the file with this path text, waiting while it is being read; nothing
-  // for a file not given or one that could not be read.
+  // The body read of the file with this path text, reading it here when this thread has
+  // not begun it, else waiting while it is read; nothing for a file not given or one that
+  // could not be read.
   std::shared_ptr<const StampedRoomBody> Take(const std::string& file);
   // When the next cell is `placement` and its room was turned and moved ahead from `from`:
   // swaps that room into `room`, keeps what `room` held as a buffer for a later cell, and
@@ -63,10 +65,12 @@ class RoomReadAhead {
   void Stop();
 
  private:
+  enum class SlotState { Unread, Reading, Read };
   struct Slot {
     std::filesystem::path file;
-    bool done = false;
+    SlotState state = SlotState::Unread;
     std::shared_ptr<const StampedRoomBody> read;
+    std::size_t firstCell = std::numeric_limits<std::size_t>::max();  // the first cell to need it
   };
   enum class CellState { Waiting, Turning, Turned, LeftToTheRun };
   struct Cell {
@@ -77,6 +81,8 @@ class RoomReadAhead {
   };
 
   void Work();
+  // The first file not begun, or the count of files when all are.
+  std::size_t NextUnreadSlot();
   // Each with the lock held, let go while the file is read or the room turned.
   void ReadFile(std::unique_lock<std::mutex>& lock, std::size_t slot);
   // False when no cell within reach is ready to be turned.
@@ -88,6 +94,7 @@ class RoomReadAhead {
   std::unordered_map<std::string, std::size_t> slotOf_;
   std::vector<Cell> cells_;
   std::size_t nextCell_ = 0;  // the cell the run takes next
+  std::size_t firstUnread_ = 0;
   std::vector<Items> spares_;
   bool stopping_ = false;
   std::thread worker_;

@@ -1,8 +1,10 @@
 #include "whole_number_transform.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <optional>
+#include <utility>
 
 #include "bracketed_value.h"
 #include "number_text.h"
@@ -64,7 +66,24 @@ std::optional<Point> TurnedPoint(std::string_view xyz, int turns) {
   return Point{first.Number(), second.Number(), *z};
 }
 
+// Whole numbers below this print as their digits, as the number rule prints them.
+constexpr long long kPlainWholeLimit = 1'000'000'000'000'000;
+
+bool IsWholeAndSmall(double value) {
+  return value == std::trunc(value) && std::fabs(value) < static_cast<double>(kPlainWholeLimit);
+}
+
 }  // namespace
+
+WholeNumberTransform::WholeNumberTransform(int turns, const Vec3& offset)
+    : turns_(turns), offset_(offset) {
+  wholeOffset_ = IsWholeAndSmall(offset.x) && IsWholeAndSmall(offset.y) && IsWholeAndSmall(offset.z);
+  if (wholeOffset_) {
+    offsetX_ = static_cast<long long>(offset.x);
+    offsetY_ = static_cast<long long>(offset.y);
+    offsetZ_ = static_cast<long long>(offset.z);
+  }
+}
 
 bool WholeNumberTransform::Build(MoveKey key, std::string_view value) {
   out_.clear();
@@ -97,6 +116,8 @@ bool WholeNumberTransform::BuildPoint(std::string_view xyz) {
 }
 
 bool WholeNumberTransform::BuildPlane(std::string_view plane) {
+  if (BuildIntegerPlane(plane)) return true;
+  out_.clear();
   const ThreePartViews parts = CSplitViews(plane);
   std::array<Point, 3> points{};
   std::size_t n = 0;
@@ -131,6 +152,42 @@ bool WholeNumberTransform::BuildTextureAxis(std::string_view unbracketedAxis) {
   out_ += ' ';
   second.AppendText(out_);
   AppendTextureAxisRest(out_, f.f3, moved, f.f5);
+  return true;
+}
+
+bool WholeNumberTransform::BuildIntegerPlane(std::string_view plane) {
+  if (!wholeOffset_) return false;
+  std::optional<std::array<long long, 9>> read = PlainIntegerPlane(plane);
+  if (!read) return false;
+  std::array<long long, 9>& values = *read;
+  for (std::size_t point = 0; point < 3; ++point) {
+    long long* const xyz = &values[3 * point];
+    // A quarter turn takes (x, y) to (y, -x).
+    for (int turn = 0; turn < turns_; ++turn) xyz[1] = -std::exchange(xyz[0], xyz[1]);
+    xyz[0] += offsetX_;
+    xyz[1] += offsetY_;
+    xyz[2] += offsetZ_;
+  }
+  // A plane whose first point leaves the world is left to the text walk, which records it.
+  const auto limit = static_cast<long long>(kWorldLimit);
+  if (values[0] > limit || values[0] < -limit || values[1] > limit || values[1] < -limit ||
+      values[2] > limit || values[2] < -limit) {
+    return false;
+  }
+  char text[9 * 17 + 12];
+  char* at = text;
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    if (values[i] >= kPlainWholeLimit || values[i] <= -kPlainWholeLimit) return false;
+    if (i % 3 == 0) {
+      if (i > 0) *at++ = ' ';
+      *at++ = '(';
+    } else {
+      *at++ = ' ';
+    }
+    at = std::to_chars(at, text + sizeof text, values[i]).ptr;
+    if (i % 3 == 2) *at++ = ')';
+  }
+  out_.assign(text, at);
   return true;
 }
 

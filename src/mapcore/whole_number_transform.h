@@ -15,7 +15,7 @@ namespace vendrel {
 // plane that leaves the world) is left to the text walks, which say what is wrong.
 class WholeNumberTransform {
  public:
-  WholeNumberTransform(int turns, const Vec3& offset) : turns_(turns), offset_(offset) {}
+  WholeNumberTransform(int turns, const Vec3& offset);
 
   // The value built in Result(); false when the text walks must do it.
   bool Build(MoveKey key, std::string_view value);
@@ -24,10 +24,16 @@ class WholeNumberTransform {
  private:
   bool BuildPoint(std::string_view xyz);
   bool BuildPlane(std::string_view plane);
+  // The plane of three points of plain whole numbers, the bulk of a room, in whole-number
+  // arithmetic; false for any other spelling.
+  bool BuildIntegerPlane(std::string_view plane);
   bool BuildTextureAxis(std::string_view unbracketedAxis);
 
   const int turns_;
   const Vec3 offset_;
+  // The offset in whole numbers, when it is whole and small enough to add exactly.
+  bool wholeOffset_ = false;
+  long long offsetX_ = 0, offsetY_ = 0, offsetZ_ = 0;
   std::string out_;
   std::string unbracketed_;
 };

@@ -93,6 +93,17 @@ TEST(NumberText, DecimalsReadAsTheStandardReaderReadsThem) {
   }
 }
 
+TEST(NumberText, APlainIntegerPlaneIsThreePlainWholePointsInParentheses) {
+  EXPECT_EQ(PlainIntegerPlane("(0 -64 +8) (007 -0 1) (999999999999999 2 -3)"),
+            (std::array<long long, 9>{0, -64, 8, 7, 0, 1, 999999999999999, 2, -3}));
+  for (const char* other : {"(0 0 0) (1 1 1)", "(0 0 0) (1 1 1) (2 2 2) ", "(0 0 0)  (1 1 1) (2 2 2)",
+                            "(0 0 0 0) (1 1 1) (2 2 2)", "(0 0 0.5) (1 1 1) (2 2 2)",
+                            "(1e3 0 0) (1 1 1) (2 2 2)", "(- 0 0) (1 1 1) (2 2 2)",
+                            "(1234567890123456 0 0) (1 1 1) (2 2 2)", "0 0 0 1 1 1 2 2 2", ""}) {
+    EXPECT_FALSE(PlainIntegerPlane(other)) << other;
+  }
+}
+
 TEST(NumberText, APlainWholePointReadsAsTheGeneralReaderReadsIt) {
   for (const char* plain : {"1 2 3", "+5 -0 -7 9", "064 -128 16384", "+-5 0 0",
                             "999999999999999 0 -999999999999999"}) {
