@@ -12,9 +12,14 @@ namespace vendrel {
 // is the item after it. So a value that happens to spell a key ("id", "origin") is never
 // taken for one. Item i (not the last) stands alone when it is no key.
 inline bool StandsAlone(const Items& items, std::size_t i) {
+  // Lengths first: nearly every item is asked, and few are a single letter.
+  const auto isBrace = [](const std::string& item, char brace) {
+    return item.size() == 1 && item[0] == brace;
+  };
   const std::string& item = items[i];
-  return item.empty() || item == "{" || item == "}" || item == kWorldEndMarker ||
-         items[i + 1] == "{";
+  return item.empty() || isBrace(item, '{') || isBrace(item, '}') ||
+         (item.size() == kWorldEndMarker.size() && item == kWorldEndMarker) ||
+         isBrace(items[i + 1], '{');
 }
 
 // Visits the position of every key; `visit(i)` returns false to stop.

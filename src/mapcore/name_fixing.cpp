@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "key_value_walk.h"
@@ -37,13 +38,22 @@ constexpr std::size_t kLongestNameKey =
                      [](auto a, auto b) { return a.size() < b.size(); })
         ->size();
 
+// The keys of one length, and their first letters, a bit each from 'a'.
+struct NameKeysOfLength {
+  std::uint32_t firstLetters = 0;
+  std::vector<std::string_view> keys;
+};
+
 // The keys grouped by length: nearly every item of a room is asked, and most fail on
-// their length or first letter without being lowered or hashed.
-const std::array<std::vector<std::string_view>, kLongestNameKey + 1>& NameKeysByLength() {
+// their length or first letter without being compared.
+const std::array<NameKeysOfLength, kLongestNameKey + 1>& NameKeysByLength() {
   static const auto byLength = [] {
-    std::array<std::vector<std::string_view>, kLongestNameKey + 1> keys;
-    for (const std::string_view key : kNameKeys) keys[key.size()].push_back(key);
-    return keys;
+    std::array<NameKeysOfLength, kLongestNameKey + 1> groups;
+    for (const std::string_view key : kNameKeys) {
+      groups[key.size()].firstLetters |= std::uint32_t{1} << (key[0] - 'a');
+      groups[key.size()].keys.push_back(key);
+    }
+    return groups;
   }();
   return byLength;
 }
@@ -79,9 +89,11 @@ std::size_t FixConnections(Items& items, std::size_t key, NameList& names, long 
 }  // namespace
 
 bool IsNameKey(std::string_view key) {
-  if (key.substr(0, 4) == "node") return true;
-  if (key.size() > kLongestNameKey) return false;
-  const auto& candidates = NameKeysByLength()[key.size()];
+  if (key.size() >= 4 && key[0] == 'n' && key[1] == 'o' && key[2] == 'd' && key[3] == 'e') return true;
+  if (key.size() > kLongestNameKey || key.empty()) return false;
+  const auto& [firstLetters, candidates] = NameKeysByLength()[key.size()];
+  const char first = LowerAscii(key[0]);
+  if (first < 'a' || first > 'z' || (firstLetters >> (first - 'a') & 1) == 0) return false;
   return std::any_of(candidates.begin(), candidates.end(),
                      [key](std::string_view name) { return EqualsIgnoringCase(key, name); });
 }

@@ -29,7 +29,8 @@ void PrintRoom(const Items& worldInserts, const Items& room, LevelWriter& writer
       openPending = false;
       ++depth;
     }
-    const std::string& item = at(i);
+    // As views, which compare lengths before letters.
+    const std::string_view item = at(i);
     if (item.empty()) continue;
     if (item == "}") {
       --depth;
@@ -40,7 +41,7 @@ void PrintRoom(const Items& worldInserts, const Items& room, LevelWriter& writer
     } else if (item == kWorldEndMarker) {
       entityMode = true;
     } else {
-      const std::string& next = i + 1 < total ? at(i + 1) : kNone;
+      const std::string_view next = i + 1 < total ? at(i + 1) : kNone;
       if (next == "{") {
         row(item);
       } else {

@@ -27,9 +27,10 @@ void ClearRands(Items& room, bool skipLights) {
   int depth = 0;
   std::string className;
   for (std::size_t i = 0; i < room.size(); ++i) {
-    const std::string& item = room[i];
+    // As views, which compare lengths before letters.
+    const std::string_view item = room[i];
     // Only the block name starts an entity, not a value that happens to read "entity".
-    if (item == "entity" && i + 1 < room.size() && room[i + 1] == "{") {
+    if (item == "entity" && i + 1 < room.size() && std::string_view(room[i + 1]) == "{") {
       inEntity = true;
       entityStart = i;
       depth = 0;

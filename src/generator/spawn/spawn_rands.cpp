@@ -53,11 +53,13 @@ class Expansion {
     const std::size_t itemCount = room_.size();
     int entityDepth = -1;
     for (std::size_t i = 0; i < itemCount; ++i) {
-      if (room_[i] == "entity") {
+      // As views, which compare lengths before letters.
+      const std::string_view item = room_[i];
+      if (item == "entity") {
         entityDepth = 0;
-      } else if (room_[i] == "{") {
+      } else if (item == "{") {
         if (entityDepth >= 0) ++entityDepth;
-      } else if (room_[i] == "}") {
+      } else if (item == "}") {
         if (entityDepth >= 0 && --entityDepth == 0) {
           entityDepth = -1;
           HandleEntity();
