@@ -214,6 +214,7 @@ class MapTextCheck {
         UnbracketInto(unbracketed_, value);
         return PointProblem(unbracketed_);
       case NumberKey::TextureAxis: {
+        if (PlainTextureAxis(value)) return {};
         UnbracketInto(unbracketed_, value);
         const FiveFieldViews f = SSplitViews(unbracketed_);
         for (const std::string_view field : {f.f1, f.f2, f.f3, f.f4, f.f5}) {

@@ -271,4 +271,24 @@ std::optional<std::array<long long, 9>> PlainIntegerPlane(std::string_view plane
   return values;
 }
 
+std::optional<PlainTextureAxisValue> PlainTextureAxis(std::string_view value) {
+  PlainTextureAxisValue axis{};
+  const char* p = value.data();
+  const char* const end = p + value.size();
+  if (!Skip(p, end, '[')) return std::nullopt;
+  for (std::size_t i = 0; i < axis.numbers.size(); ++i) {
+    if (i > 0 && !Skip(p, end, ' ')) return std::nullopt;
+    const char* const start = p;
+    if (!ReadPlainWholeNumber(p, end, axis.numbers[i])) return std::nullopt;
+    if (i < axis.axisTexts.size()) axis.axisTexts[i] = std::string_view(start, static_cast<std::size_t>(p - start));
+  }
+  if (!Skip(p, end, ']') || !Skip(p, end, ' ')) return std::nullopt;
+  axis.scaleText = std::string_view(p, static_cast<std::size_t>(end - p));
+  if (axis.scaleText.find_first_of(" []") != std::string_view::npos) return std::nullopt;
+  const std::optional<double> scale = ParseNumber(axis.scaleText);
+  if (!scale) return std::nullopt;
+  axis.scale = *scale;
+  return axis;
+}
+
 }  // namespace vendrel

@@ -67,6 +67,17 @@ std::optional<std::array<double, 3>> PlainWholePoint(std::string_view xyz);
 // map text is of this kind.
 std::optional<std::array<long long, 9>> PlainIntegerPlane(std::string_view plane);
 
+// A texture axis spelled "[x y z shift] scale" with four plain whole numbers and a scale
+// that ParseNumber reads, as most are: the numbers as ParseNumber reads them and the
+// texts of the axis fields and the scale.
+struct PlainTextureAxisValue {
+  std::array<double, 4> numbers;  // x, y, z, shift
+  std::array<std::string_view, 3> axisTexts;
+  std::string_view scaleText;
+  double scale;
+};
+std::optional<PlainTextureAxisValue> PlainTextureAxis(std::string_view value);
+
 // A number's text with the user's decimal symbol for its point, for texts shown to people.
 std::string PointToLocale(std::string_view text, std::string_view decimalSymbol);
 

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "bracketed_value.h"
+#include "decimal_floor.h"
 #include "number_text.h"
 #include "world_bounds.h"
 
@@ -100,6 +101,8 @@ bool WholeNumberTransform::Build(MoveKey key, std::string_view value) {
     case MoveKey::Plane:
       return BuildPlane(value);
     case MoveKey::TextureAxis:
+      if (BuildPlainTextureAxis(value)) return true;
+      out_.clear();
       UnbracketInto(unbracketed_, value);
       return BuildTextureAxis(unbracketed_);
     case MoveKey::None:
@@ -188,6 +191,31 @@ bool WholeNumberTransform::BuildIntegerPlane(std::string_view plane) {
     if (i % 3 == 2) *at++ = ')';
   }
   out_.assign(text, at);
+  return true;
+}
+
+bool WholeNumberTransform::BuildPlainTextureAxis(std::string_view value) {
+  const std::optional<PlainTextureAxisValue> axis = PlainTextureAxis(value);
+  if (!axis || axis->scale == 0) return false;
+  const auto& [x, y, z, shift] = axis->numbers;
+  const auto [first, second] =
+      Turned({axis->axisTexts[0], x, 0}, {axis->axisTexts[1], y, 0}, turns_);
+  const double moved = MovedTextureShift(shift, {first.Number(), second.Number(), z}, axis->scale, offset_);
+  out_ += '[';
+  first.AppendText(out_);
+  out_ += ' ';
+  second.AppendText(out_);
+  out_ += ' ';
+  out_ += axis->axisTexts[2];
+  out_ += ' ';
+  // A whole shift has no thousandths to cut: it prints as the number rule prints it.
+  if (IsWholeAndSmall(moved)) {
+    AppendNumber(out_, moved);
+  } else {
+    out_ += FloorToThousandths(moved);
+  }
+  out_ += "] ";
+  out_ += axis->scaleText;
   return true;
 }
 

@@ -28,6 +28,9 @@ class WholeNumberTransform {
   // arithmetic; false for any other spelling.
   bool BuildIntegerPlane(std::string_view plane);
   bool BuildTextureAxis(std::string_view unbracketedAxis);
+  // The axis of four plain whole numbers and a scale, most of a room's axes, read in one
+  // pass; false for any other spelling.
+  bool BuildPlainTextureAxis(std::string_view axis);
 
   const int turns_;
   const Vec3 offset_;

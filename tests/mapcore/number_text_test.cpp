@@ -104,6 +104,21 @@ TEST(NumberText, APlainIntegerPlaneIsThreePlainWholePointsInParentheses) {
   }
 }
 
+TEST(NumberText, APlainTextureAxisIsFourPlainWholeNumbersAndAScale) {
+  const auto axis = PlainTextureAxis("[+1 -0 007 -16] 0.25");
+  ASSERT_TRUE(axis);
+  EXPECT_EQ(axis->numbers, (std::array<double, 4>{1, -0.0, 7, -16}));
+  EXPECT_TRUE(std::signbit(axis->numbers[1])) << "a negative zero, as the general reader gives it";
+  EXPECT_EQ(axis->axisTexts, (std::array<std::string_view, 3>{"+1", "-0", "007"}));
+  EXPECT_EQ(axis->scaleText, "0.25");
+  EXPECT_EQ(axis->scale, 0.25);
+  for (const char* other : {"[1 0 0 0]  0.25", "[1 0 0 0] 0.25 x", "[1 0 0 0.5] 0.25", "[1 0 0] 0.25",
+                            "1 0 0 0 0.25", "[1 0 0 0] ", "[1 0 0 0] word", "[1 0 0 0] 0.25]",
+                            "[1 0 0 1234567890123456] 1", ""}) {
+    EXPECT_FALSE(PlainTextureAxis(other)) << other;
+  }
+}
+
 TEST(NumberText, APlainWholePointReadsAsTheGeneralReaderReadsIt) {
   for (const char* plain : {"1 2 3", "+5 -0 -7 9", "064 -128 16384", "+-5 0 0",
                             "999999999999999 0 -999999999999999"}) {

@@ -74,6 +74,10 @@ TEST(TransformRoom, EveryValueComesOutAsTheSeparateWalksLeaveIt) {
       "uaxis", "[0.7071 0.7071 0 0] 0.25",
       "uaxis", "[1 0 0 600] 0.25",
       "vaxis", "[0 0 -1 -100.123456] 0.3",
+      "uaxis", "[007 -0 +0 -0] 1e-3",
+      "vaxis", "[0 -1 0 7] 0.3",
+      "uaxis", "[1 0 0 0] 0.25 extra",
+      "uaxis", "[1 0 0 999999999999999] 0.25",
   };
   for (const Vec3& offset : {Vec3{512, -256, 64}, Vec3{0.5, 1024, -3.25}, Vec3{0, 0, 0}}) {
     for (int rotations = 0; rotations <= 5; ++rotations) {
