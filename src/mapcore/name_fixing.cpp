@@ -38,20 +38,30 @@ constexpr std::size_t kLongestNameKey =
                      [](auto a, auto b) { return a.size() < b.size(); })
         ->size();
 
-// The keys of one length, and their first letters, a bit each from 'a'.
+// A key's letter as a bit: letters, digits and the underscore, all a name key holds.
+std::uint64_t LetterBit(char c) {
+  const char lower = LowerAscii(c);
+  if (lower >= 'a' && lower <= 'z') return std::uint64_t{1} << (lower - 'a');
+  if (lower >= '0' && lower <= '9') return std::uint64_t{1} << (26 + lower - '0');
+  return lower == '_' ? std::uint64_t{1} << 36 : 0;
+}
+
+// The keys of one length, and their first and last letters.
 struct NameKeysOfLength {
-  std::uint32_t firstLetters = 0;
+  std::uint64_t firstLetters = 0, lastLetters = 0;
   std::vector<std::string_view> keys;
 };
 
 // The keys grouped by length: nearly every item of a room is asked, and most fail on
-// their length or first letter without being compared.
+// their length, first or last letter without being compared.
 const std::array<NameKeysOfLength, kLongestNameKey + 1>& NameKeysByLength() {
   static const auto byLength = [] {
     std::array<NameKeysOfLength, kLongestNameKey + 1> groups;
     for (const std::string_view key : kNameKeys) {
-      groups[key.size()].firstLetters |= std::uint32_t{1} << (key[0] - 'a');
-      groups[key.size()].keys.push_back(key);
+      NameKeysOfLength& group = groups[key.size()];
+      group.firstLetters |= LetterBit(key.front());
+      group.lastLetters |= LetterBit(key.back());
+      group.keys.push_back(key);
     }
     return groups;
   }();
@@ -91,9 +101,10 @@ std::size_t FixConnections(Items& items, std::size_t key, NameList& names, long 
 bool IsNameKey(std::string_view key) {
   if (key.size() >= 4 && key[0] == 'n' && key[1] == 'o' && key[2] == 'd' && key[3] == 'e') return true;
   if (key.size() > kLongestNameKey || key.empty()) return false;
-  const auto& [firstLetters, candidates] = NameKeysByLength()[key.size()];
-  const char first = LowerAscii(key[0]);
-  if (first < 'a' || first > 'z' || (firstLetters >> (first - 'a') & 1) == 0) return false;
+  const auto& [firstLetters, lastLetters, candidates] = NameKeysByLength()[key.size()];
+  if ((firstLetters & LetterBit(key.front())) == 0 || (lastLetters & LetterBit(key.back())) == 0) {
+    return false;
+  }
   return std::any_of(candidates.begin(), candidates.end(),
                      [key](std::string_view name) { return EqualsIgnoringCase(key, name); });
 }

@@ -30,6 +30,18 @@ for part in vendrel vendrelsdk vendrel-cli libgradomat.so libvendrel_pictures.so
   [ -e "$folder/$part" ] || { echo "the installed folder lacks $part"; exit 1; }
 done
 ls "$folder"/rooms/*.rgr > /dev/null
+
+# A shipped binary looks for shared libraries in the program folder at most: an empty or
+# relative search path would be the current folder, searched before the system's.
+for shipped in "$build/app" "$folder"; do
+  for binary in vendrel vendrelsdk vendrel-cli libgradomat.so libvendrel_pictures.so \
+                designer/libgradomat_designer.so; do
+    paths=$(readelf -d "$shipped/$binary" | sed -n 's/.*(R[UN]*PATH).*\[\(.*\)\]$/\1/p')
+    origin_only='^\$ORIGIN[^:]*(:\$ORIGIN[^:]*)*$'
+    [ -z "$paths" ] || [[ "$paths" =~ $origin_only ]] ||
+      { echo "$shipped/$binary searches \"$paths\" for libraries"; exit 1; }
+  done
+done
 for program in vendrel vendrelsdk vendrel-cli; do
   [ "$(readlink -f "$prefix/bin/$program")" = "$(readlink -f "$folder/$program")" ] ||
     { echo "bin/$program does not lead to the installed program"; exit 1; }
