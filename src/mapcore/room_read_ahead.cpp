@@ -58,7 +58,7 @@ void RoomReadAhead::Work() {
     const bool anyUnread = unread < slots_.size();
     if (anyUnread && slots_[unread].firstCell <= nextCell_ + 1 + kCellsAhead) {
       ReadFile(lock, unread);
-    } else if (!TurnNextCell(lock)) {
+    } else if (!TurnNextCell(lock, nextCell_ + 1)) {
       if (anyUnread) {
         ReadFile(lock, unread);
       } else if (nextCell_ + 1 + kCellsAhead >= cells_.size()) {
@@ -88,10 +88,9 @@ void RoomReadAhead::ReadFile(std::unique_lock<std::mutex>& lock, std::size_t i) 
   changed_.notify_all();
 }
 
-bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock) {
-  // The cell the run takes next is left to the run, which would otherwise wait for it.
+bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock, std::size_t first) {
   const std::size_t last = std::min(cells_.size(), nextCell_ + 1 + kCellsAhead);
-  std::size_t i = nextCell_ + 1;
+  std::size_t i = first;
   while (i < last && (cells_[i].state != CellState::Waiting ||
                       slots_[cells_[i].slot].state != SlotState::Read)) {
     ++i;
@@ -111,18 +110,34 @@ bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock) {
   const RoomPlacement placement = cell.placement;
   lock.unlock();
 
-  turned.from->body.CopyItemsTo(turned.room);
+  bool done = true;
   try {
+    turned.from->body.CopyItemsTo(turned.room);
     turned.moved = TransformRoom(turned.room, placement.turns, placement.offset);
   } catch (const RoomValueError& error) {
     turned.failure = error;
+  } catch (...) {
+    // Anything else, running out of memory say, the run meets again when it turns the
+    // room itself, where it is reported.
+    done = false;
   }
 
   lock.lock();
-  cells_[i].turned = std::move(turned);
-  cells_[i].state = CellState::Turned;
+  if (done) {
+    cells_[i].turned = std::move(turned);
+    cells_[i].state = CellState::Turned;
+  } else {
+    cells_[i].state = CellState::LeftToTheRun;
+  }
   changed_.notify_all();
   return true;
+}
+
+template <class Busy>
+void RoomReadAhead::WorkWhile(std::unique_lock<std::mutex>& lock, Busy busy) {
+  while (busy()) {
+    if (!TurnNextCell(lock, nextCell_)) changed_.wait(lock, [&busy] { return !busy(); });
+  }
 }
 
 std::shared_ptr<const StampedRoomBody> RoomReadAhead::Take(const std::string& file) {
@@ -133,7 +148,7 @@ std::shared_ptr<const StampedRoomBody> RoomReadAhead::Take(const std::string& fi
   slotOf_.erase(found);
   // A file not yet begun is read here rather than waited for.
   if (slots_[i].state == SlotState::Unread) ReadFile(lock, i);
-  changed_.wait(lock, [this, i] { return slots_[i].state == SlotState::Read; });
+  WorkWhile(lock, [this, i] { return slots_[i].state != SlotState::Read; });
   return slots_[i].read;
 }
 
@@ -143,7 +158,7 @@ std::optional<TranslationResult> RoomReadAhead::TakeCell(const RoomPlacement& pl
   if (nextCell_ >= cells_.size()) return std::nullopt;
   Cell& cell = cells_[nextCell_++];
   if (cell.state == CellState::Waiting) cell.state = CellState::LeftToTheRun;
-  changed_.wait(lock, [&cell] { return cell.state != CellState::Turning; });
+  WorkWhile(lock, [&cell] { return cell.state == CellState::Turning; });
   std::optional<TurnedRoom> turned = std::move(cell.turned);
   cell.turned.reset();
   const bool usable =

@@ -85,8 +85,13 @@ class RoomReadAhead {
   std::size_t NextUnreadSlot();
   // Each with the lock held, let go while the file is read or the room turned.
   void ReadFile(std::unique_lock<std::mutex>& lock, std::size_t slot);
-  // False when no cell within reach is ready to be turned.
-  bool TurnNextCell(std::unique_lock<std::mutex>& lock);
+  // Turns the first cell from `first` on within reach that is ready to be turned; false
+  // when there is none. This thread leaves the cell the run takes next to the run.
+  bool TurnNextCell(std::unique_lock<std::mutex>& lock, std::size_t first);
+  // For the run, while this thread reads the file or turns the room it waits for: turns
+  // a later cell's room meanwhile, or else sleeps.
+  template <class Busy>
+  void WorkWhile(std::unique_lock<std::mutex>& lock, Busy busy);
 
   std::mutex mutex_;
   std::condition_variable changed_;
