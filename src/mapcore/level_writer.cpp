@@ -17,6 +17,10 @@ void CopyInto(char*& out, std::string_view text) {
   out += text.size();
 }
 
+// A row's indent: up to this many tabs are written in one fixed-size move, the rest of
+// the row then written over what is past the indent.
+constexpr std::size_t kTabsAtOnce = 8;
+
 // The one place the row of a key and its value is spelled: "key" "value".
 std::size_t KeyValueRowBytes(std::string_view key, std::string_view value) {
   return key.size() + value.size() + 5;
@@ -57,7 +61,7 @@ void LevelWriter::Open() {
   if (file_ == nullptr) ThrowWriteError(path_, "Cannot create the working map file");
   pendingBytes_ = 0;
   if (!pending_) {
-    pending_ = std::make_unique_for_overwrite<char[]>(kFlushAt);
+    pending_ = std::make_unique_for_overwrite<char[]>(kFlushAt + kTabsAtOnce);
     pendingCapacity_ = kFlushAt;
   }
 }
@@ -84,13 +88,18 @@ char* LevelWriter::OpenRow(int tabBlanks, std::size_t bytes) {
     Flush();
     // A row longer than the buffer gets a buffer of its own size.
     if (rowBytes > pendingCapacity_) {
-      pending_ = std::make_unique_for_overwrite<char[]>(rowBytes);
+      pending_ = std::make_unique_for_overwrite<char[]>(rowBytes + kTabsAtOnce);
       pendingCapacity_ = rowBytes;
     }
   }
   char* const row = pending_.get() + pendingBytes_;
   pendingBytes_ += rowBytes;
-  std::memset(row, '\t', tabs);
+  // The buffer holds kTabsAtOnce bytes beyond its capacity for this.
+  if (tabs <= kTabsAtOnce) {
+    std::memcpy(row, "\t\t\t\t\t\t\t\t", kTabsAtOnce);
+  } else {
+    std::memset(row, '\t', tabs);
+  }
   row[tabs + bytes] = '\r';
   row[tabs + bytes + 1] = '\n';
   return row + tabs;
