@@ -280,7 +280,7 @@ std::optional<PlainTextureAxisValue> PlainTextureAxis(std::string_view value) {
     if (i > 0 && !Skip(p, end, ' ')) return std::nullopt;
     const char* const start = p;
     if (!ReadPlainWholeNumber(p, end, axis.numbers[i])) return std::nullopt;
-    if (i < axis.axisTexts.size()) axis.axisTexts[i] = std::string_view(start, static_cast<std::size_t>(p - start));
+    axis.texts[i] = std::string_view(start, static_cast<std::size_t>(p - start));
   }
   if (!Skip(p, end, ']') || !Skip(p, end, ' ')) return std::nullopt;
   axis.scaleText = std::string_view(p, static_cast<std::size_t>(end - p));
@@ -289,6 +289,22 @@ std::optional<PlainTextureAxisValue> PlainTextureAxis(std::string_view value) {
   if (!scale) return std::nullopt;
   axis.scale = *scale;
   return axis;
+}
+
+std::optional<PlainPlaneFields> PlainWholePlane(std::string_view plane) {
+  PlainPlaneFields fields{};
+  const char* p = plane.data();
+  const char* const end = p + plane.size();
+  for (std::size_t i = 0; i < fields.numbers.size(); ++i) {
+    const bool pointStarts = i % 3 == 0;
+    if (pointStarts && i > 0 && (!Skip(p, end, ')') || !Skip(p, end, ' '))) return std::nullopt;
+    if (!Skip(p, end, pointStarts ? '(' : ' ')) return std::nullopt;
+    const char* const start = p;
+    if (!ReadPlainWholeNumber(p, end, fields.numbers[i])) return std::nullopt;
+    fields.texts[i] = std::string_view(start, static_cast<std::size_t>(p - start));
+  }
+  if (!Skip(p, end, ')') || p != end) return std::nullopt;
+  return fields;
 }
 
 }  // namespace vendrel

@@ -67,12 +67,19 @@ std::optional<std::array<double, 3>> PlainWholePoint(std::string_view xyz);
 // map text is of this kind.
 std::optional<std::array<long long, 9>> PlainIntegerPlane(std::string_view plane);
 
+// The same plane's nine numbers as ParseNumber reads them, and the text of each.
+struct PlainPlaneFields {
+  std::array<double, 9> numbers;
+  std::array<std::string_view, 9> texts;
+};
+std::optional<PlainPlaneFields> PlainWholePlane(std::string_view plane);
+
 // A texture axis spelled "[x y z shift] scale" with four plain whole numbers and a scale
 // that ParseNumber reads, as most are: the numbers as ParseNumber reads them and the
-// texts of the axis fields and the scale.
+// texts of the fields and the scale.
 struct PlainTextureAxisValue {
   std::array<double, 4> numbers;  // x, y, z, shift
-  std::array<std::string_view, 3> axisTexts;
+  std::array<std::string_view, 4> texts;
   std::string_view scaleText;
   double scale;
 };

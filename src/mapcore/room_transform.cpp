@@ -66,6 +66,11 @@ class Transform {
   // never makes the item after it a value.
   void Turn(TurnKey key, std::size_t i) {
     if (key == TurnKey::None) return;
+    // Every turn walk comes to this value: plain whole numbers take them in one step.
+    if (walksLeft_ >= turns_ && wholeNumbers_.BuildTurns(key, room_[i])) {
+      room_[i].assign(wholeNumbers_.Result());
+      return;
+    }
     for (int walk = 1; walk <= std::min(turns_, walksLeft_); ++walk) {
       try {
         turner_.Turn(key, room_[i]);

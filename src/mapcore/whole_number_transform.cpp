@@ -199,14 +199,14 @@ bool WholeNumberTransform::BuildPlainTextureAxis(std::string_view value) {
   if (!axis || axis->scale == 0) return false;
   const auto& [x, y, z, shift] = axis->numbers;
   const auto [first, second] =
-      Turned({axis->axisTexts[0], x, 0}, {axis->axisTexts[1], y, 0}, turns_);
+      Turned({axis->texts[0], x, 0}, {axis->texts[1], y, 0}, turns_);
   const double moved = MovedTextureShift(shift, {first.Number(), second.Number(), z}, axis->scale, offset_);
   out_ += '[';
   first.AppendText(out_);
   out_ += ' ';
   second.AppendText(out_);
   out_ += ' ';
-  out_ += axis->axisTexts[2];
+  out_ += axis->texts[2];
   out_ += ' ';
   // A whole shift has no thousandths to cut: it prints as the number rule prints it.
   if (IsWholeAndSmall(moved)) {
@@ -217,6 +217,45 @@ bool WholeNumberTransform::BuildPlainTextureAxis(std::string_view value) {
   out_ += "] ";
   out_ += axis->scaleText;
   return true;
+}
+
+bool WholeNumberTransform::BuildTurns(TurnKey key, std::string_view value) {
+  out_.clear();
+  if (key == TurnKey::Plane) {
+    const std::optional<PlainPlaneFields> plane = PlainWholePlane(value);
+    if (!plane) return false;
+    for (std::size_t point = 0; point < 3; ++point) {
+      const std::size_t x = 3 * point;
+      const auto [first, second] = Turned({plane->texts[x], plane->numbers[x], 0},
+                                          {plane->texts[x + 1], plane->numbers[x + 1], 0}, turns_);
+      out_ += point == 0 ? "(" : ") (";
+      first.AppendText(out_);
+      out_ += ' ';
+      second.AppendText(out_);
+      out_ += ' ';
+      out_ += plane->texts[x + 2];
+    }
+    out_ += ')';
+    return true;
+  }
+  if (key == TurnKey::TextureAxis) {
+    const std::optional<PlainTextureAxisValue> axis = PlainTextureAxis(value);
+    if (!axis) return false;
+    const auto [first, second] =
+        Turned({axis->texts[0], axis->numbers[0], 0}, {axis->texts[1], axis->numbers[1], 0}, turns_);
+    out_ += '[';
+    first.AppendText(out_);
+    out_ += ' ';
+    second.AppendText(out_);
+    out_ += ' ';
+    out_ += axis->texts[2];
+    out_ += ' ';
+    out_ += axis->texts[3];
+    out_ += "] ";
+    out_ += axis->scaleText;
+    return true;
+  }
+  return false;
 }
 
 }  // namespace vendrel

@@ -5,6 +5,7 @@
 
 #include "room_translation.h"
 #include "value_move.h"
+#include "value_turn.h"
 
 namespace vendrel {
 
@@ -19,6 +20,9 @@ class WholeNumberTransform {
 
   // The value built in Result(); false when the text walks must do it.
   bool Build(MoveKey key, std::string_view value);
+  // The same for the turns alone, when there is no move: the planes and texture axes of
+  // plain whole numbers, a room's bulk, come out as that many turn walks leave them.
+  bool BuildTurns(TurnKey key, std::string_view value);
   const std::string& Result() const { return out_; }
 
  private:

@@ -109,7 +109,7 @@ TEST(NumberText, APlainTextureAxisIsFourPlainWholeNumbersAndAScale) {
   ASSERT_TRUE(axis);
   EXPECT_EQ(axis->numbers, (std::array<double, 4>{1, -0.0, 7, -16}));
   EXPECT_TRUE(std::signbit(axis->numbers[1])) << "a negative zero, as the general reader gives it";
-  EXPECT_EQ(axis->axisTexts, (std::array<std::string_view, 3>{"+1", "-0", "007"}));
+  EXPECT_EQ(axis->texts, (std::array<std::string_view, 4>{"+1", "-0", "007", "-16"}));
   EXPECT_EQ(axis->scaleText, "0.25");
   EXPECT_EQ(axis->scale, 0.25);
   for (const char* other : {"[1 0 0 0]  0.25", "[1 0 0 0] 0.25 x", "[1 0 0 0.5] 0.25", "[1 0 0] 0.25",

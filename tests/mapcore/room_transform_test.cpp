@@ -9,6 +9,8 @@
 #include "room_value_error.h"
 #include "key_value_walk.h"
 #include "value_move.h"
+#include "value_turn.h"
+#include "whole_number_transform.h"
 
 namespace vendrel {
 namespace {
@@ -31,6 +33,28 @@ TEST(TransformRoom, ATurnedValueIsTurnedOncePerTurnInOrder) {
   EXPECT_EQ(walked, once);
   EXPECT_EQ(walked[1], "[0 1 0 16] 0.25");
   EXPECT_EQ(walked[3], "(0 0 0) (-64 0 0) (-64 64 0)");
+}
+
+// Turns alone in one step give what a text walk a turn gives.
+TEST(TransformRoom, WholeNumberTurnsAreTheTextWalksTurns) {
+  const std::vector<std::pair<TurnKey, std::string>> values = {
+      {TurnKey::Plane, "(0 0 0) (0 64 0) (64 64 0)"},
+      {TurnKey::Plane, "(-0 +5 007) (-64 0 -16) (999999999999999 -999999999999999 1)"},
+      {TurnKey::Plane, "(00 -00 +0) (+12 -7 3) (1 2 3)"},
+      {TurnKey::TextureAxis, "[1 0 0 16] 0.25"},
+      {TurnKey::TextureAxis, "[+1 -0 0 -7] 1e-3"},
+      {TurnKey::TextureAxis, "[-007 +3 0 0] 0.5"},
+  };
+  for (const auto& [key, value] : values) {
+    for (int turns = 1; turns <= 4; ++turns) {
+      std::string walked = value;
+      ValueTurner turner;
+      for (int turn = 0; turn < turns; ++turn) turner.Turn(key, walked);
+      WholeNumberTransform once(turns, Vec3{});
+      ASSERT_TRUE(once.BuildTurns(key, value)) << value;
+      EXPECT_EQ(once.Result(), walked) << value << ", " << turns << " turns";
+    }
+  }
 }
 
 // The separate walks: Rotator's turns, then each value moved on its own by the text rules.
