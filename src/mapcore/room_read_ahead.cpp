@@ -77,11 +77,17 @@ std::size_t RoomReadAhead::NextUnreadSlot() {
 
 void RoomReadAhead::ReadFile(std::unique_lock<std::mutex>& lock, std::size_t i) {
   slots_[i].state = SlotState::Reading;
-  const std::filesystem::path file = slots_[i].file;
+  // The lists are not resized while the work goes on, so their entries are read unlocked.
+  const std::filesystem::path& file = slots_[i].file;
   lock.unlock();
-  std::optional<StampedRoomBody> read = ReadStampedRoomBody(file);
-  std::shared_ptr<const StampedRoomBody> body =
-      read ? std::make_shared<const StampedRoomBody>(*std::move(read)) : nullptr;
+  std::shared_ptr<const StampedRoomBody> body;
+  try {
+    if (std::optional<StampedRoomBody> read = ReadStampedRoomBody(file)) {
+      body = std::make_shared<const StampedRoomBody>(*std::move(read));
+    }
+  } catch (...) {
+    // Out of memory, say: whoever needs the file reads it again and says what is wrong.
+  }
   lock.lock();
   slots_[i].read = std::move(body);
   slots_[i].state = SlotState::Read;
@@ -107,7 +113,7 @@ bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock, std::size_t
     turned.room = std::move(spares_.back());
     spares_.pop_back();
   }
-  const RoomPlacement placement = cell.placement;
+  const RoomPlacement& placement = cell.placement;
   lock.unlock();
 
   bool done = true;
