@@ -7,7 +7,6 @@
 #include <utility>
 
 #include "bracketed_value.h"
-#include "decimal_floor.h"
 #include "number_text.h"
 #include "world_bounds.h"
 
@@ -39,6 +38,26 @@ struct TurnedField {
     }
   }
 };
+
+// The two turned fields of a point or an axis, then the third as it stands.
+void AppendTurnedFields(std::string& out, const TurnedField& first, const TurnedField& second,
+                        std::string_view third) {
+  first.AppendText(out);
+  out += ' ';
+  second.AppendText(out);
+  out += ' ';
+  out += third;
+}
+
+// A texture axis turned and moved: "[x y z shift] scale".
+void AppendMovedAxis(std::string& out, const TurnedField& first, const TurnedField& second,
+                     std::string_view z, double movedShift, std::string_view scale) {
+  out += '[';
+  first.AppendText(out);
+  out += ' ';
+  second.AppendText(out);
+  AppendTextureAxisRest(out, z, movedShift, scale);
+}
 
 // A quarter turn takes (x, y) to (y, -x).
 std::array<TurnedField, 2> Turned(TurnedField x, TurnedField y, int turns) {
@@ -150,11 +169,7 @@ bool WholeNumberTransform::BuildTextureAxis(std::string_view unbracketedAxis) {
   const auto [first, second] = Turned({f.f1, *ux, 0}, {f.f2, *uy, 0}, turns_);
   const double moved =
       MovedTextureShift(*shift, {first.Number(), second.Number(), *uz}, *scale, offset_);
-  out_ += '[';
-  first.AppendText(out_);
-  out_ += ' ';
-  second.AppendText(out_);
-  AppendTextureAxisRest(out_, f.f3, moved, f.f5);
+  AppendMovedAxis(out_, first, second, f.f3, moved, f.f5);
   return true;
 }
 
@@ -201,21 +216,7 @@ bool WholeNumberTransform::BuildPlainTextureAxis(std::string_view value) {
   const auto [first, second] =
       Turned({axis->texts[0], x, 0}, {axis->texts[1], y, 0}, turns_);
   const double moved = MovedTextureShift(shift, {first.Number(), second.Number(), z}, axis->scale, offset_);
-  out_ += '[';
-  first.AppendText(out_);
-  out_ += ' ';
-  second.AppendText(out_);
-  out_ += ' ';
-  out_ += axis->texts[2];
-  out_ += ' ';
-  // A whole shift has no thousandths to cut: it prints as the number rule prints it.
-  if (IsWholeAndSmall(moved)) {
-    AppendNumber(out_, moved);
-  } else {
-    out_ += FloorToThousandths(moved);
-  }
-  out_ += "] ";
-  out_ += axis->scaleText;
+  AppendMovedAxis(out_, first, second, axis->texts[2], moved, axis->scaleText);
   return true;
 }
 
@@ -229,11 +230,7 @@ bool WholeNumberTransform::BuildTurns(TurnKey key, std::string_view value) {
       const auto [first, second] = Turned({plane->texts[x], plane->numbers[x], 0},
                                           {plane->texts[x + 1], plane->numbers[x + 1], 0}, turns_);
       out_ += point == 0 ? "(" : ") (";
-      first.AppendText(out_);
-      out_ += ' ';
-      second.AppendText(out_);
-      out_ += ' ';
-      out_ += plane->texts[x + 2];
+      AppendTurnedFields(out_, first, second, plane->texts[x + 2]);
     }
     out_ += ')';
     return true;
@@ -244,11 +241,7 @@ bool WholeNumberTransform::BuildTurns(TurnKey key, std::string_view value) {
     const auto [first, second] =
         Turned({axis->texts[0], axis->numbers[0], 0}, {axis->texts[1], axis->numbers[1], 0}, turns_);
     out_ += '[';
-    first.AppendText(out_);
-    out_ += ' ';
-    second.AppendText(out_);
-    out_ += ' ';
-    out_ += axis->texts[2];
+    AppendTurnedFields(out_, first, second, axis->texts[2]);
     out_ += ' ';
     out_ += axis->texts[3];
     out_ += "] ";
