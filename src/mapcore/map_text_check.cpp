@@ -195,11 +195,10 @@ class MapTextCheck {
   std::string ValueProblem(NumberKey key, std::string_view value) {
     switch (key) {
       case NumberKey::Plane: {
-        if (const auto plain = PlainIntegerPlane(value)) {
-          constexpr auto kFar = static_cast<long long>(kFarOutsideWorld);
-          if (std::all_of(plain->begin(), plain->end(), [](long long v) { return v <= kFar && v >= -kFar; })) {
-            return {};
-          }
+        if (const auto plain = PlainWholePlane(value);
+            plain && std::all_of(plain->numbers.begin(), plain->numbers.end(),
+                                 [](double v) { return std::fabs(v) <= kFarOutsideWorld; })) {
+          return {};
         }
         const ThreePartViews points = CSplitViews(value);
         for (const std::string_view point : {points.first, points.second, points.third}) {

@@ -180,31 +180,19 @@ FiveFieldViews SSplitViews(std::string_view text) {
 namespace {
 
 // [+][-]digits, up to the 15 digits a double holds exactly; `p` then stands after them.
-bool ReadPlainDigits(const char*& p, const char* end, long long& magnitude, bool& negative) {
+bool ReadPlainWholeNumber(const char*& p, const char* end, double& value) {
   if (p != end && *p == '+') ++p;
-  negative = p != end && *p == '-';
+  const bool negative = p != end && *p == '-';
   if (negative) ++p;
   const char* digits = p;
-  magnitude = 0;
+  long long whole = 0;
   for (; p != end && *p >= '0' && *p <= '9'; ++p) {
     if (p - digits == 15) return false;
-    magnitude = magnitude * 10 + (*p - '0');
+    whole = whole * 10 + (*p - '0');
   }
-  return p != digits;
-}
-
-bool ReadPlainWholeNumber(const char*& p, const char* end, double& value) {
-  long long magnitude = 0;
-  bool negative = false;
-  if (!ReadPlainDigits(p, end, magnitude, negative)) return false;
-  value = negative ? -static_cast<double>(magnitude) : static_cast<double>(magnitude);
-  return true;
-}
-
-bool ReadPlainInteger(const char*& p, const char* end, long long& value) {
-  bool negative = false;
-  if (!ReadPlainDigits(p, end, value, negative)) return false;
-  if (negative) value = -value;
+  if (p == digits) return false;
+  const auto magnitude = static_cast<double>(whole);
+  value = negative ? -magnitude : magnitude;
   return true;
 }
 
@@ -253,22 +241,6 @@ std::string Pos(std::string_view value) {
 std::string Neg(std::string_view value) {
   const double number = NumberOrThrow(value);
   return number > 0 ? FormatNumber(-number) : std::string(value);
-}
-
-std::optional<std::array<long long, 9>> PlainIntegerPlane(std::string_view plane) {
-  std::array<long long, 9> values{};
-  const char* p = plane.data();
-  const char* const end = p + plane.size();
-  for (std::size_t point = 0; point < 3; ++point) {
-    long long* const xyz = &values[3 * point];
-    if ((point > 0 && !Skip(p, end, ' ')) || !Skip(p, end, '(') || !ReadPlainInteger(p, end, xyz[0]) ||
-        !Skip(p, end, ' ') || !ReadPlainInteger(p, end, xyz[1]) || !Skip(p, end, ' ') ||
-        !ReadPlainInteger(p, end, xyz[2]) || !Skip(p, end, ')')) {
-      return std::nullopt;
-    }
-  }
-  if (p != end) return std::nullopt;
-  return values;
 }
 
 std::optional<PlainTextureAxisValue> PlainTextureAxis(std::string_view value) {

@@ -62,12 +62,9 @@ FiveFieldViews SSplitViews(std::string_view text);
 // take. Most points of map text are of this kind, so they are read in one pass.
 std::optional<std::array<double, 3>> PlainWholePoint(std::string_view xyz);
 
-// The nine numbers of a plane spelled "(x y z) (x y z) (x y z)" with plain whole numbers
-// as above, in whole-number form; nothing for any other spelling. Nearly every plane of
-// map text is of this kind.
-std::optional<std::array<long long, 9>> PlainIntegerPlane(std::string_view plane);
-
-// The same plane's nine numbers as ParseNumber reads them, and the text of each.
+// A plane spelled "(x y z) (x y z) (x y z)" with plain whole numbers as above: its nine
+// numbers as ParseNumber reads them, and the text of each; nothing for any other
+// spelling. Nearly every plane of map text is of this kind.
 struct PlainPlaneFields {
   std::array<double, 9> numbers;
   std::array<std::string_view, 9> texts;

@@ -175,9 +175,11 @@ bool WholeNumberTransform::BuildTextureAxis(std::string_view unbracketedAxis) {
 
 bool WholeNumberTransform::BuildIntegerPlane(std::string_view plane) {
   if (!wholeOffset_) return false;
-  std::optional<std::array<long long, 9>> read = PlainIntegerPlane(plane);
+  const std::optional<PlainPlaneFields> read = PlainWholePlane(plane);
   if (!read) return false;
-  std::array<long long, 9>& values = *read;
+  // Plain whole numbers are exact as doubles and as whole numbers alike.
+  std::array<long long, 9> values{};
+  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<long long>(read->numbers[i]);
   for (std::size_t point = 0; point < 3; ++point) {
     long long* const xyz = &values[3 * point];
     // A quarter turn takes (x, y) to (y, -x).

@@ -93,14 +93,18 @@ TEST(NumberText, DecimalsReadAsTheStandardReaderReadsThem) {
   }
 }
 
-TEST(NumberText, APlainIntegerPlaneIsThreePlainWholePointsInParentheses) {
-  EXPECT_EQ(PlainIntegerPlane("(0 -64 +8) (007 -0 1) (999999999999999 2 -3)"),
-            (std::array<long long, 9>{0, -64, 8, 7, 0, 1, 999999999999999, 2, -3}));
+TEST(NumberText, APlainWholePlaneIsThreePlainWholePointsInParentheses) {
+  const auto plane = PlainWholePlane("(0 -64 +8) (007 -0 1) (999999999999999 2 -3)");
+  ASSERT_TRUE(plane);
+  EXPECT_EQ(plane->numbers, (std::array<double, 9>{0, -64, 8, 7, -0.0, 1, 999999999999999, 2, -3}));
+  EXPECT_TRUE(std::signbit(plane->numbers[4])) << "a negative zero, as the general reader gives it";
+  EXPECT_EQ(plane->texts, (std::array<std::string_view, 9>{"0", "-64", "+8", "007", "-0", "1",
+                                                            "999999999999999", "2", "-3"}));
   for (const char* other : {"(0 0 0) (1 1 1)", "(0 0 0) (1 1 1) (2 2 2) ", "(0 0 0)  (1 1 1) (2 2 2)",
                             "(0 0 0 0) (1 1 1) (2 2 2)", "(0 0 0.5) (1 1 1) (2 2 2)",
                             "(1e3 0 0) (1 1 1) (2 2 2)", "(- 0 0) (1 1 1) (2 2 2)",
                             "(1234567890123456 0 0) (1 1 1) (2 2 2)", "0 0 0 1 1 1 2 2 2", ""}) {
-    EXPECT_FALSE(PlainIntegerPlane(other)) << other;
+    EXPECT_FALSE(PlainWholePlane(other)) << other;
   }
 }
 
