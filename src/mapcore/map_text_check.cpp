@@ -86,8 +86,9 @@ bool AllItemsPlain(const Items&) { return false; }
 template <class List>
 class MapTextCheck {
  public:
-  MapTextCheck(const List& items, const std::vector<std::size_t>& lines, MapTextLayout layout)
-      : items_(items), lines_(lines), layout_(layout) {}
+  MapTextCheck(const List& items, const std::vector<std::size_t>& lines, MapTextLayout layout,
+               PlainValues* plainValues)
+      : items_(items), lines_(lines), layout_(layout), plainValues_(plainValues) {}
 
   std::optional<MapTextFault> Run(std::size_t endLine) {
     const bool plainBytes = AllItemsPlain(items_);
@@ -187,17 +188,18 @@ class MapTextCheck {
     if (open_.empty() && (layout_ == MapTextLayout::Map || worldEnded_)) {
       return "the key " + QuotedExcerpt(key) + " stands outside every block";
     }
-    const std::string problem = ValueProblem(NumberKeyOf(key), value);
+    const std::string problem = ValueProblem(NumberKeyOf(key), value, i + 1);
     if (problem.empty()) return {};
     return "the value " + QuotedExcerpt(value) + " of " + QuotedExcerpt(key) + " " + problem;
   }
 
-  std::string ValueProblem(NumberKey key, std::string_view value) {
+  std::string ValueProblem(NumberKey key, std::string_view value, std::size_t valueItem) {
     switch (key) {
       case NumberKey::Plane: {
         if (const auto plain = PlainWholePlane(value);
             plain && std::all_of(plain->numbers.begin(), plain->numbers.end(),
                                  [](double v) { return std::fabs(v) <= kFarOutsideWorld; })) {
+          if (plainValues_ != nullptr) plainValues_->AddPlane(valueItem, *plain);
           return {};
         }
         const ThreePartViews points = CSplitViews(value);
@@ -213,7 +215,10 @@ class MapTextCheck {
         UnbracketInto(unbracketed_, value);
         return PointProblem(unbracketed_);
       case NumberKey::TextureAxis: {
-        if (PlainTextureAxis(value)) return {};
+        if (const auto plain = PlainTextureAxis(value)) {
+          if (plainValues_ != nullptr) plainValues_->AddAxis(valueItem, *plain);
+          return {};
+        }
         UnbracketInto(unbracketed_, value);
         const FiveFieldViews f = SSplitViews(unbracketed_);
         for (const std::string_view field : {f.f1, f.f2, f.f3, f.f4, f.f5}) {
@@ -238,6 +243,7 @@ class MapTextCheck {
   const List& items_;
   const std::vector<std::size_t>& lines_;
   MapTextLayout layout_;
+  PlainValues* plainValues_;
   std::vector<std::pair<std::string_view, std::size_t>> open_;  // block name, line of its {
   std::string unbracketed_;
   bool afterBlockName_ = false;
@@ -250,14 +256,16 @@ class MapTextCheck {
 
 std::optional<MapTextFault> FindMapTextFault(const Items& items,
                                              const std::vector<std::size_t>& lines,
-                                             MapTextLayout layout, std::size_t endLine) {
-  return MapTextCheck<Items>(items, lines, layout).Run(endLine);
+                                             MapTextLayout layout, std::size_t endLine,
+                                             PlainValues* plainValues) {
+  return MapTextCheck<Items>(items, lines, layout, plainValues).Run(endLine);
 }
 
 std::optional<MapTextFault> FindMapTextFault(const PackedItems& items,
                                              const std::vector<std::size_t>& lines,
-                                             MapTextLayout layout, std::size_t endLine) {
-  return MapTextCheck<PackedItems>(items, lines, layout).Run(endLine);
+                                             MapTextLayout layout, std::size_t endLine,
+                                             PlainValues* plainValues) {
+  return MapTextCheck<PackedItems>(items, lines, layout, plainValues).Run(endLine);
 }
 
 }  // namespace vendrel

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "packed_items.h"
+#include "plain_values.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -29,12 +30,15 @@ struct MapTextFault {
 // do not balance; a control byte inside an item; a position, texture axis or angle that
 // is not a finite number, or a position far outside the world. `lines` holds the line of
 // each item; `endLine` is the line after the text, where an unclosed block is reported.
-// One pass over the items.
+// One pass over the items. The planes and texture axes it reads in plain whole numbers
+// are added to `plainValues` when one is given.
 std::optional<MapTextFault> FindMapTextFault(const Items& items,
                                              const std::vector<std::size_t>& lines,
-                                             MapTextLayout layout, std::size_t endLine);
+                                             MapTextLayout layout, std::size_t endLine,
+                                             PlainValues* plainValues = nullptr);
 std::optional<MapTextFault> FindMapTextFault(const PackedItems& items,
                                              const std::vector<std::size_t>& lines,
-                                             MapTextLayout layout, std::size_t endLine);
+                                             MapTextLayout layout, std::size_t endLine,
+                                             PlainValues* plainValues = nullptr);
 
 }  // namespace vendrel

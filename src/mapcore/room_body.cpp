@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "room_file.h"
+#include "room_transform.h"
 
 namespace vendrel {
 
@@ -12,8 +13,8 @@ constexpr std::uint8_t kLongStep = 255;
 
 }  // namespace
 
-RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines)
-    : items_(std::move(items)) {
+RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines, PlainValues plainValues)
+    : items_(std::move(items)), plainValues_(std::move(plainValues)) {
   lineSteps_.reserve(lines.size());
   std::size_t previous = 0;
   for (const std::size_t line : lines) {
@@ -45,6 +46,12 @@ void RoomBody::CopyItemsTo(Items& items) const {
   for (std::size_t i = 0; i < items_.size(); ++i) items[i].assign(items_[i]);
 }
 
+TranslationResult RoomBody::TransformInto(Items& room, int turns,
+                                          const std::optional<Vec3>& offset) const {
+  CopyItemsTo(room);
+  return TransformRoom(room, turns, offset, &plainValues_);
+}
+
 Items RoomBody::ItemsCopy() const {
   Items items;
   CopyItemsTo(items);
@@ -53,8 +60,9 @@ Items RoomBody::ItemsCopy() const {
 
 RoomBody ReadPackedRoomBody(const std::filesystem::path& file) {
   std::vector<std::size_t> lines;
-  PackedItems items = ReadPackedRoomItems(file, lines);
-  return RoomBody(std::move(items), lines);
+  PlainValues plainValues;
+  PackedItems items = ReadPackedRoomItems(file, lines, plainValues);
+  return RoomBody(std::move(items), lines, std::move(plainValues));
 }
 
 std::optional<StampedRoomBody> ReadStampedRoomBody(const std::filesystem::path& file) {

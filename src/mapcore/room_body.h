@@ -9,24 +9,30 @@
 
 #include "file_stamp.h"
 #include "packed_items.h"
+#include "plain_values.h"
 #include "room_text.h"
+#include "room_translation.h"
 
 namespace vendrel {
 
-// A room file's body items, packed, and the file line of each.
+// A room file's body items, packed, the file line of each, and its values read in plain
+// whole numbers.
 class RoomBody {
  public:
   RoomBody() = default;
-  RoomBody(PackedItems items, const std::vector<std::size_t>& lines);
+  RoomBody(PackedItems items, const std::vector<std::size_t>& lines, PlainValues plainValues = {});
 
   // The items, written over `items` so its strings' buffers are reused.
   void CopyItemsTo(Items& items) const;
   Items ItemsCopy() const;
+  // The items written over `room`, turned and moved as TransformRoom does.
+  TranslationResult TransformInto(Items& room, int turns, const std::optional<Vec3>& offset) const;
   // The file line of each item; worked out afresh, for the rare message that names one.
   std::vector<std::size_t> Lines() const;
 
  private:
   PackedItems items_;
+  PlainValues plainValues_;
   // Each item's line as the step from the item before, a byte each: items follow their
   // lines, most a step of 0 or 1. A step too large for a byte is kept whole beside.
   std::vector<std::uint8_t> lineSteps_;

@@ -192,7 +192,8 @@ void ReserveForFile(PackedItems& body, std::uintmax_t bytes) {
 
 // Fills either kind of list: the run keeps rooms packed, other readers want strings.
 template <class List>
-List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
+List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& itemLines,
+                   PlainValues* plainValues) {
   ItemTokenizer items(file);
   const std::uintmax_t bytes = items.FileBytes();
   RefuseOversizedRoomMap(file, bytes);
@@ -212,7 +213,7 @@ List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& 
   while (items.Next(item)) {
     if (item == kEndOfRoomMarker) {
       if (const auto fault =
-              FindMapTextFault(body, itemLines, MapTextLayout::RoomBody, items.Line())) {
+              FindMapTextFault(body, itemLines, MapTextLayout::RoomBody, items.Line(), plainValues)) {
         throw MapFormatError(file, fault->line, fault->problem);
       }
       return body;
@@ -225,12 +226,12 @@ List ReadBodyItems(const std::filesystem::path& file, std::vector<std::size_t>& 
 }  // namespace
 
 Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines) {
-  return ReadBodyItems<Items>(file, itemLines);
+  return ReadBodyItems<Items>(file, itemLines, nullptr);
 }
 
 PackedItems ReadPackedRoomItems(const std::filesystem::path& file,
-                                std::vector<std::size_t>& itemLines) {
-  return ReadBodyItems<PackedItems>(file, itemLines);
+                                std::vector<std::size_t>& itemLines, PlainValues& plainValues) {
+  return ReadBodyItems<PackedItems>(file, itemLines, &plainValues);
 }
 
 }  // namespace vendrel

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "packed_items.h"
+#include "plain_values.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -69,8 +70,9 @@ std::array<std::string, kRoomHeaderItems> ReadRoomHeader(const std::filesystem::
 Items ReadRoomBody(const std::filesystem::path& file);
 // The same, and the file line of each body item, so later errors can say where.
 Items ReadRoomBody(const std::filesystem::path& file, std::vector<std::size_t>& itemLines);
-// The same, packed into one text.
+// The same, packed into one text, and the planes and texture axes of plain whole numbers
+// read on the way.
 PackedItems ReadPackedRoomItems(const std::filesystem::path& file,
-                                std::vector<std::size_t>& itemLines);
+                                std::vector<std::size_t>& itemLines, PlainValues& plainValues);
 
 }  // namespace vendrel

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "room_transform.h"
 
 namespace vendrel {
 
@@ -49,8 +48,7 @@ TranslationResult RoomFileCache::TurnAndMove(const RoomBody& body, const RoomPla
   if (std::optional<TranslationResult> ahead = readAhead_.TakeCell(placement, body, room)) {
     return *std::move(ahead);
   }
-  body.CopyItemsTo(room);
-  return TransformRoom(room, placement.turns, placement.offset);
+  return body.TransformInto(room, placement.turns, placement.offset);
 }
 
 }  // namespace vendrel

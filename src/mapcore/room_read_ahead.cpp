@@ -4,8 +4,6 @@
 #include <system_error>
 #include <utility>
 
-#include "room_transform.h"
-
 namespace vendrel {
 namespace {
 
@@ -118,8 +116,7 @@ bool RoomReadAhead::TurnNextCell(std::unique_lock<std::mutex>& lock, std::size_t
 
   bool done = true;
   try {
-    turned.from->body.CopyItemsTo(turned.room);
-    turned.moved = TransformRoom(turned.room, placement.turns, placement.offset);
+    turned.moved = turned.from->body.TransformInto(turned.room, placement.turns, placement.offset);
   } catch (const RoomValueError& error) {
     turned.failure = error;
   } catch (...) {

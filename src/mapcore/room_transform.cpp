@@ -26,13 +26,15 @@ RoomValueError NotANumber(const Items& room, std::size_t i, const NumberTextErro
 // have started; the walks before it go on to the end.
 class Transform {
  public:
-  Transform(Items& room, int turns, const std::optional<Vec3>& offset)
+  Transform(Items& room, int turns, const std::optional<Vec3>& offset,
+            const PlainValues* plainValues)
       : room_(room),
         turns_(turns),
         moveWalk_(turns + 1),
         walksLeft_(offset ? turns + 1 : turns),
         mover_(offset.value_or(Vec3{})),
-        wholeNumbers_(turns, offset.value_or(Vec3{})) {}
+        wholeNumbers_(turns, offset.value_or(Vec3{})),
+        plainValues_(plainValues) {}
 
   TranslationResult Run() {
     if (walksLeft_ == 0) return {};
@@ -55,11 +57,23 @@ class Transform {
     walksLeft_ = walk - 1;
   }
 
-  // While every walk still runs, a value of whole numbers is turned and moved in one step.
+  // While every walk still runs, a value of whole numbers is turned and moved in one step;
+  // no walk has changed it yet, so the numbers read with the file are its numbers.
   bool TurnAndMoveWholeNumbers(MoveKey key, std::size_t i) {
-    if (key == MoveKey::None || !wholeNumbers_.Build(key, room_[i])) return false;
+    if (key == MoveKey::None || !BuildWholeNumbers(key, i)) return false;
     room_[i].assign(wholeNumbers_.Result());
     return true;
+  }
+
+  bool BuildWholeNumbers(MoveKey key, std::size_t i) {
+    if (key == MoveKey::Plane) {
+      if (const auto* plane = plainValues_.Plane(i)) return wholeNumbers_.BuildPlane(*plane, room_[i]);
+    } else if (key == MoveKey::TextureAxis) {
+      if (const auto axis = plainValues_.Axis(i, room_[i])) {
+        return wholeNumbers_.BuildTextureAxis(*axis, room_[i]);
+      }
+    }
+    return wholeNumbers_.Build(key, room_[i]);
   }
 
   // Keys are found where the printer finds them, so a value that spells a key ("origin")
@@ -115,14 +129,16 @@ class Transform {
   ValueTurner turner_;
   ValueMover mover_;
   WholeNumberTransform wholeNumbers_;
+  PlainValueCursor plainValues_;
   std::optional<RoomValueError> failure_;
   TranslationResult result_;
 };
 
 }  // namespace
 
-TranslationResult TransformRoom(Items& room, int rotations, const std::optional<Vec3>& offset) {
-  return Transform(room, std::max(rotations, 0), offset).Run();
+TranslationResult TransformRoom(Items& room, int rotations, const std::optional<Vec3>& offset,
+                                const PlainValues* plainValues) {
+  return Transform(room, std::max(rotations, 0), offset, plainValues).Run();
 }
 
 }  // namespace vendrel

@@ -8,6 +8,7 @@
 
 #include "bracketed_value.h"
 #include "number_text.h"
+#include "plain_values.h"
 #include "world_bounds.h"
 
 namespace vendrel {
@@ -118,16 +119,23 @@ bool WholeNumberTransform::Build(MoveKey key, std::string_view value) {
       out_ += ']';
       return true;
     case MoveKey::Plane:
-      return BuildPlane(value);
+      return BuildIntegerPlane(value) || BuildGeneralPlane(value);
     case MoveKey::TextureAxis:
-      if (BuildPlainTextureAxis(value)) return true;
-      out_.clear();
-      UnbracketInto(unbracketed_, value);
-      return BuildTextureAxis(unbracketed_);
+      return BuildPlainTextureAxis(value) || BuildGeneralTextureAxis(value);
     case MoveKey::None:
       break;
   }
   return false;
+}
+
+bool WholeNumberTransform::BuildPlane(const std::array<long long, 9>& read, std::string_view value) {
+  out_.clear();
+  return BuildIntegerPlane(read) || BuildGeneralPlane(value);
+}
+
+bool WholeNumberTransform::BuildTextureAxis(const PlainTextureAxisValue& read, std::string_view value) {
+  out_.clear();
+  return BuildPlainTextureAxis(read) || BuildGeneralTextureAxis(value);
 }
 
 bool WholeNumberTransform::BuildPoint(std::string_view xyz) {
@@ -137,8 +145,7 @@ bool WholeNumberTransform::BuildPoint(std::string_view xyz) {
   return true;
 }
 
-bool WholeNumberTransform::BuildPlane(std::string_view plane) {
-  if (BuildIntegerPlane(plane)) return true;
+bool WholeNumberTransform::BuildGeneralPlane(std::string_view plane) {
   out_.clear();
   const ThreePartViews parts = CSplitViews(plane);
   std::array<Point, 3> points{};
@@ -158,8 +165,10 @@ bool WholeNumberTransform::BuildPlane(std::string_view plane) {
   return true;
 }
 
-bool WholeNumberTransform::BuildTextureAxis(std::string_view unbracketedAxis) {
-  const FiveFieldViews f = SSplitViews(unbracketedAxis);
+bool WholeNumberTransform::BuildGeneralTextureAxis(std::string_view axis) {
+  out_.clear();
+  UnbracketInto(unbracketed_, axis);
+  const FiveFieldViews f = SSplitViews(unbracketed_);
   const std::optional<double> ux = WholeNumber(f.f1);
   const std::optional<double> uy = WholeNumber(f.f2);
   const std::optional<double> uz = ParseNumber(f.f3);
@@ -176,10 +185,12 @@ bool WholeNumberTransform::BuildTextureAxis(std::string_view unbracketedAxis) {
 bool WholeNumberTransform::BuildIntegerPlane(std::string_view plane) {
   if (!wholeOffset_) return false;
   const std::optional<PlainPlaneFields> read = PlainWholePlane(plane);
-  if (!read) return false;
-  // Plain whole numbers are exact as doubles and as whole numbers alike.
-  std::array<long long, 9> values{};
-  for (std::size_t i = 0; i < values.size(); ++i) values[i] = static_cast<long long>(read->numbers[i]);
+  return read && BuildIntegerPlane(WholeNumbersOf(*read));
+}
+
+bool WholeNumberTransform::BuildIntegerPlane(const std::array<long long, 9>& read) {
+  if (!wholeOffset_) return false;
+  std::array<long long, 9> values = read;
   for (std::size_t point = 0; point < 3; ++point) {
     long long* const xyz = &values[3 * point];
     // A quarter turn takes (x, y) to (y, -x).
@@ -213,12 +224,15 @@ bool WholeNumberTransform::BuildIntegerPlane(std::string_view plane) {
 
 bool WholeNumberTransform::BuildPlainTextureAxis(std::string_view value) {
   const std::optional<PlainTextureAxisValue> axis = PlainTextureAxis(value);
-  if (!axis || axis->scale == 0) return false;
-  const auto& [x, y, z, shift] = axis->numbers;
-  const auto [first, second] =
-      Turned({axis->texts[0], x, 0}, {axis->texts[1], y, 0}, turns_);
-  const double moved = MovedTextureShift(shift, {first.Number(), second.Number(), z}, axis->scale, offset_);
-  AppendMovedAxis(out_, first, second, axis->texts[2], moved, axis->scaleText);
+  return axis && BuildPlainTextureAxis(*axis);
+}
+
+bool WholeNumberTransform::BuildPlainTextureAxis(const PlainTextureAxisValue& read) {
+  if (read.scale == 0) return false;
+  const auto& [x, y, z, shift] = read.numbers;
+  const auto [first, second] = Turned({read.texts[0], x, 0}, {read.texts[1], y, 0}, turns_);
+  const double moved = MovedTextureShift(shift, {first.Number(), second.Number(), z}, read.scale, offset_);
+  AppendMovedAxis(out_, first, second, read.texts[2], moved, read.scaleText);
   return true;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
+#include "number_text.h"
 #include "room_translation.h"
 #include "value_move.h"
 #include "value_turn.h"
@@ -20,6 +22,10 @@ class WholeNumberTransform {
 
   // The value built in Result(); false when the text walks must do it.
   bool Build(MoveKey key, std::string_view value);
+  // The same for a plane or a texture axis whose plain whole numbers were read before:
+  // `read` is what PlainWholePlane or PlainTextureAxis gives for `value`.
+  bool BuildPlane(const std::array<long long, 9>& read, std::string_view value);
+  bool BuildTextureAxis(const PlainTextureAxisValue& read, std::string_view value);
   // The same for the turns alone, when there is no move: the planes and texture axes of
   // plain whole numbers, a room's bulk, come out as that many turn walks leave them.
   bool BuildTurns(TurnKey key, std::string_view value);
@@ -27,14 +33,18 @@ class WholeNumberTransform {
 
  private:
   bool BuildPoint(std::string_view xyz);
-  bool BuildPlane(std::string_view plane);
+  // Any plane whose coordinates a turn negates or the move changes are whole numbers.
+  bool BuildGeneralPlane(std::string_view plane);
   // The plane of three points of plain whole numbers, the bulk of a room, in whole-number
-  // arithmetic; false for any other spelling.
+  // arithmetic; false when it is no such plane or cannot be built so.
   bool BuildIntegerPlane(std::string_view plane);
-  bool BuildTextureAxis(std::string_view unbracketedAxis);
+  bool BuildIntegerPlane(const std::array<long long, 9>& read);
+  // Any texture axis whose fields a turn negates are whole numbers, its scale not zero.
+  bool BuildGeneralTextureAxis(std::string_view axis);
   // The axis of four plain whole numbers and a scale, most of a room's axes, read in one
-  // pass; false for any other spelling.
+  // pass; false when it is no such axis or its scale is zero.
   bool BuildPlainTextureAxis(std::string_view axis);
+  bool BuildPlainTextureAxis(const PlainTextureAxisValue& read);
 
   const int turns_;
   const Vec3 offset_;

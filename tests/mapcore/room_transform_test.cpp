@@ -8,6 +8,7 @@
 #include "room_rotation.h"
 #include "room_value_error.h"
 #include "key_value_walk.h"
+#include "map_text_check.h"
 #include "value_move.h"
 #include "value_turn.h"
 #include "whole_number_transform.h"
@@ -69,10 +70,9 @@ Items TurnedThenMoved(Items room, int rotations, const Vec3& offset) {
   return room;
 }
 
-TEST(TransformRoom, EveryValueComesOutAsTheSeparateWalksLeaveIt) {
-  // Whole numbers in every spelling the reader takes, signed zeros, fractions that the
-  // number rule rounds, a plane that leaves the world and a shift that wraps.
-  const Items room = {
+// Whole numbers in every spelling the reader takes, signed zeros, fractions that the
+// number rule rounds, a plane that leaves the world and a shift that wraps.
+const Items kSpellings = {
       "plane", "(0 0 0) (0 64 0) (64 64 0)",
       "plane", "(-0 +5 7) (1.5 -2.25 3) (0.1 0.2 0.3)",
       "plane", "(100000000000000 1 2) (3 4 5) (6 7 8)",
@@ -102,7 +102,10 @@ TEST(TransformRoom, EveryValueComesOutAsTheSeparateWalksLeaveIt) {
       "vaxis", "[0 -1 0 7] 0.3",
       "uaxis", "[1 0 0 0] 0.25 extra",
       "uaxis", "[1 0 0 999999999999999] 0.25",
-  };
+};
+
+TEST(TransformRoom, EveryValueComesOutAsTheSeparateWalksLeaveIt) {
+  const Items& room = kSpellings;
   for (const Vec3& offset : {Vec3{512, -256, 64}, Vec3{0.5, 1024, -3.25}, Vec3{0, 0, 0}}) {
     for (int rotations = 0; rotations <= 5; ++rotations) {
       Items once = room;
@@ -162,6 +165,56 @@ Items OutOfBoundsThen(const Items& tail) {
   }
   room.insert(room.end(), tail.begin(), tail.end());
   return room;
+}
+
+// `pairs` as the rows of a map's world block, each pair a line, with the values the check
+// read in plain whole numbers. A pair the check refuses is left out: no room holds one.
+struct CheckedRoom {
+  Items items{"world", "{"};
+  std::vector<std::size_t> lines{1, 2};
+  PlainValues values;
+};
+CheckedRoom CheckedWorld(const Items& pairs) {
+  CheckedRoom room;
+  for (std::size_t i = 0; i + 1 < pairs.size(); i += 2) {
+    if (FindMapTextFault(Items{"world", "{", pairs[i], pairs[i + 1], "}"}, {1, 2, 3, 3, 4},
+                         MapTextLayout::Map, 5)) {
+      continue;
+    }
+    room.items.insert(room.items.end(), {pairs[i], pairs[i + 1]});
+    room.lines.insert(room.lines.end(), 2, room.lines.back() + 1);
+  }
+  room.items.push_back("}");
+  room.lines.push_back(room.lines.back() + 1);
+  const auto fault = FindMapTextFault(room.items, room.lines, MapTextLayout::Map,
+                                      room.lines.back() + 1, &room.values);
+  EXPECT_FALSE(fault) << fault->problem;
+  return room;
+}
+
+TEST(TransformRoom, NumbersReadWithTheFileGiveWhatTheTextGives) {
+  // Also a room whose move stops at its tenth plane, so the values after it are turned only.
+  for (const Items& pairs : {kSpellings, OutOfBoundsThen(kSpellings)}) {
+    const CheckedRoom checked = CheckedWorld(pairs);
+    ASSERT_GE(checked.values.Planes().size(), 3u);
+    ASSERT_GE(checked.values.Axes().size(), 3u);
+    for (const Vec3& offset : {Vec3{512, -256, 64}, Vec3{0.5, 1024, -3.25}, Vec3{-16000, 8, 0}}) {
+      for (int rotations = 0; rotations <= 5; ++rotations) {
+        Items withValues = checked.items;
+        Items fromText = checked.items;
+        const TranslationResult kept = TransformRoom(withValues, rotations, offset, &checked.values);
+        const TranslationResult read = TransformRoom(fromText, rotations, offset);
+        EXPECT_EQ(withValues, fromText) << rotations << " turns, offset " << offset.x;
+        EXPECT_EQ(kept.boundaryErrors, read.boundaryErrors);
+        EXPECT_EQ(kept.aborted, read.aborted);
+      }
+    }
+  }
+  // A zero scale the check lets by fails the move the same way.
+  const CheckedRoom zeroScale = CheckedWorld({"uaxis", "[1 0 0 0] 0"});
+  ASSERT_EQ(zeroScale.values.Axes().size(), 1u);
+  Items room = zeroScale.items;
+  EXPECT_THROW(TransformRoom(room, 1, Vec3{8, 0, 0}, &zeroScale.values), RoomValueError);
 }
 
 TEST(TransformRoom, TheMoveStopsAtTheBoundaryLimitWhileTheTurnsGoOn) {
