@@ -9,5 +9,7 @@ namespace vendrel {
 // value that already has three decimals or fewer stays exact: 0.3 stays 0.3 and -1.2
 // stays -1.2 rather than turning into 0.299 and -1.201.
 std::string FloorToThousandths(double value);
+// The same text appended to `out`.
+void AppendFloorToThousandths(std::string& out, double value);
 
 }  // namespace vendrel

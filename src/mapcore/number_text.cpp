@@ -179,18 +179,20 @@ FiveFieldViews SSplitViews(std::string_view text) {
 
 namespace {
 
+bool IsDigit(char c) { return static_cast<unsigned char>(c - '0') < 10; }
+
 // [+][-]digits, up to the 15 digits a double holds exactly; `p` then stands after them.
-bool ReadPlainWholeNumber(const char*& p, const char* end, double& value) {
+// Inlined: planes and axes are read a dozen numbers at a time.
+[[gnu::always_inline]] inline bool ReadPlainWholeNumber(const char*& p, const char* end,
+                                                        double& value) {
   if (p != end && *p == '+') ++p;
   const bool negative = p != end && *p == '-';
   if (negative) ++p;
   const char* digits = p;
+  const char* const fifteenth = end - digits > 15 ? digits + 15 : end;
   long long whole = 0;
-  for (; p != end && *p >= '0' && *p <= '9'; ++p) {
-    if (p - digits == 15) return false;
-    whole = whole * 10 + (*p - '0');
-  }
-  if (p == digits) return false;
+  for (; p != fifteenth && IsDigit(*p); ++p) whole = whole * 10 + (*p - '0');
+  if (p == digits || (p != end && IsDigit(*p))) return false;
   const auto magnitude = static_cast<double>(whole);
   value = negative ? -magnitude : magnitude;
   return true;

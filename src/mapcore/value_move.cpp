@@ -51,7 +51,7 @@ void AppendTextureAxisRest(std::string& out, std::string_view z, double movedShi
   out += ' ';
   out += z;
   out += ' ';
-  out += FloorToThousandths(movedShift);
+  AppendFloorToThousandths(out, movedShift);
   out += "] ";
   out += scale;
 }
