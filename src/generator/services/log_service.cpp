@@ -1,5 +1,8 @@
 #include "log_service.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "number_text.h"
@@ -27,7 +30,14 @@ LogService::LogService(Host& host, const Clock& clock, std::filesystem::path pro
 LogService::~LogService() { Close(); }
 
 void LogService::Close() {
-  if (file_ != nullptr) std::fclose(file_);
+  if (file_ == nullptr) return;
+  // What an older log of the same minute held beyond this one goes now.
+  if (std::fflush(file_) == 0) {
+    if (const long written = std::ftell(file_); written >= 0) {
+      [[maybe_unused]] const int ignored = ::ftruncate(fileno(file_), written);
+    }
+  }
+  std::fclose(file_);
   file_ = nullptr;
 }
 
@@ -35,7 +45,13 @@ bool LogService::Open() {
   const LocalTime now = clock_.Now();
   path_ = programFolder_ / ("quillalog " + std::to_string(now.day) + "-" + std::to_string(now.hour) +
                             "-" + std::to_string(now.minute) + ".log");
-  file_ = std::fopen(path_.c_str(), "wb");
+  // An older log of the same minute is written over from its start and cut to length when
+  // this one closes: emptying it first makes the file system write it out, which takes
+  // longer than a whole run's logging.
+  const int descriptor = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+  if (descriptor < 0) return false;
+  file_ = ::fdopen(descriptor, "wb");
+  if (file_ == nullptr) ::close(descriptor);
   return file_ != nullptr;
 }
 

@@ -56,6 +56,22 @@ INSTANTIATE_TEST_SUITE_P(
         LogRuleCase{"OnlyLogFileNotShown", false, true, false, true, false, true, false}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
+TEST_F(LogServiceTest, ALaterLogOfTheSameMinuteLeavesNothingOfTheEarlierOne) {
+  testing::WriteFile(folder / "quillalog 6-5-7.log", std::string(5000, 'x') + "\r\n");
+  log.Log("Ready...");
+  log.Close();
+  EXPECT_EQ(LogText(), "[05:07:09] Vendrel Log File\r\n[05:07:09] Ready...\r\n");
+
+  // With logging off nothing is written, and the earlier log still goes.
+  testing::WriteFile(folder / "quillalog 6-5-7.log", "an earlier log\r\n");
+  {
+    LogService quiet{host, clock, folder.Path()};
+    quiet.SetLogEnabled(false);
+    quiet.Log("hidden");
+  }
+  EXPECT_EQ(LogText(), "");
+}
+
 TEST_F(LogServiceTest, FileIsCreatedEvenWhenLoggingIsOff) {
   log.SetLogEnabled(false);
   log.Log("hidden");
