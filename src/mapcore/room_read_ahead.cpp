@@ -4,6 +4,8 @@
 #include <system_error>
 #include <utility>
 
+#include "thread_beside.h"
+
 namespace vendrel {
 namespace {
 
@@ -39,7 +41,7 @@ void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<
   }
   if (slots_.empty()) return;
   try {
-    worker_ = std::thread(&RoomReadAhead::Work, this);
+    worker_ = StartThreadBeside([this] { Work(); });
   } catch (const std::system_error&) {
     // No thread to be had: every file is read and every room turned when it is needed.
     slots_.clear();
