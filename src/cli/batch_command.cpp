@@ -14,6 +14,7 @@
 #include "batch_generation.h"
 #include "batch_report.h"
 #include "categorize.h"
+#include "cli_commands.h"
 #include "clock.h"
 #include "coverage_warnings.h"
 #include "generate_flags.h"
@@ -140,12 +141,13 @@ int Batch(BatchRequest& request) {
 
 }  // namespace
 
-void AddBatchCommand(CLI::App& app, int& exitStatus) {
+void AddBatchCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto* command = app.add_subcommand(
       "batch",
       "Generate many levels in one go, seeds counting up from --seed (default 1), and report "
       "how the generator behaved over them; no level file is kept unless --keep asks. Exits 1 "
       "when any generation failed.");
+  if (!IsNamedCommand(*command, named)) return;
   auto request = std::make_shared<BatchRequest>();
   AddGenerateFlags(*command, request);
   command->add_option("--count", request->count, "how many levels to generate")

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli_commands.h"
 #include "map_format_error.h"
 
 namespace vendrel::cli {
@@ -36,12 +37,13 @@ void PrintFindings(std::ostream& out, const std::filesystem::path& file, const p
   }
 }
 
-void AddCheckCommand(CLI::App& app, int& exitStatus) {
+void AddCheckCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto file = std::make_shared<std::string>();
   CLI::App* command = app.add_subcommand(
       "check",
       "Check a level file as the map compiler will judge it: brushes convex, closed and solid, identifiers "
       "unique, entities inside the world, output targets present, and no leak");
+  if (!IsNamedCommand(*command, named)) return;
   command->add_option("LEVEL", *file, "level file (.vmf)")->required()->check(CLI::ExistingFile);
   command->callback([file, &exitStatus] { exitStatus = Check(*file); });
 }

@@ -11,15 +11,19 @@
 
 namespace vendrel::cli {
 
-void AddCommands(CLI::App& app, int& exitStatus) {
-  AddCheckCommand(app, exitStatus);
-  AddCompileCommand(app, exitStatus);
-  AddDeployCommand(app, exitStatus);
-  AddGenerateCommand(app, exitStatus);
-  AddBatchCommand(app, exitStatus);
-  AddMazesCommand(app, exitStatus);
-  AddPreviewCommand(app, exitStatus);
-  AddRoomsCommand(app, exitStatus);
+void AddCommands(CLI::App& app, int& exitStatus, std::string_view named) {
+  AddCheckCommand(app, exitStatus, named);
+  AddCompileCommand(app, exitStatus, named);
+  AddDeployCommand(app, exitStatus, named);
+  AddGenerateCommand(app, exitStatus, named);
+  AddBatchCommand(app, exitStatus, named);
+  AddMazesCommand(app, exitStatus, named);
+  AddPreviewCommand(app, exitStatus, named);
+  AddRoomsCommand(app, exitStatus, named);
+}
+
+bool IsNamedCommand(const CLI::App& command, std::string_view named) {
+  return command.get_name() == named;
 }
 
 }  // namespace vendrel::cli

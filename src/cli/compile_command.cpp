@@ -3,6 +3,7 @@
 #include <iostream>
 #include <memory>
 
+#include "cli_commands.h"
 #include "decimal_symbol.h"
 #include "level_compile.h"
 #include "log_service.h"
@@ -52,9 +53,10 @@ int Compile(const CompileCommandRequest& request) {
 
 }  // namespace
 
-void AddCompileCommand(CLI::App& app, int& exitStatus) {
+void AddCompileCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto* command = app.add_subcommand(
       "compile", "Compile a level with the game kit's three tools and move it into the game.");
+  if (!IsNamedCommand(*command, named)) return;
   auto request = std::make_shared<CompileCommandRequest>();
   command->add_option("level", request->level, "level file (default: level1.vmf beside the program)");
   AddLevelCompileOptions(*command, request->options);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli_commands.h"
 #include "clock.h"
 #include "deployment.h"
 #include "random_source.h"
@@ -88,10 +89,11 @@ int RunDeploy(const DeployOptions& options) {
 
 }  // namespace
 
-void AddDeployCommand(CLI::App& app, int& exitStatus) {
+void AddDeployCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto options = std::make_shared<DeployOptions>();
   CLI::App* deploy = app.add_subcommand(
       "deploy", "Check designers' room maps (.vmf) and deploy them as room files (.rgr).");
+  if (!IsNamedCommand(*deploy, named)) return;
   deploy->add_option("maps", options->maps, "The map files to deploy, one after the other")
       ->required()
       ->check(CLI::ExistingFile);

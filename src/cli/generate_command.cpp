@@ -10,6 +10,7 @@
 
 #include "categorize.h"
 #include "check_command.h"
+#include "cli_commands.h"
 #include "clock.h"
 #include "compile_main.h"
 #include "generate_flags.h"
@@ -163,9 +164,10 @@ int Generate(SingleRequest& request) {
 
 }  // namespace
 
-void AddGenerateCommand(CLI::App& app, int& exitStatus) {
+void AddGenerateCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto* command = app.add_subcommand(
       "generate", "Generate a level from the room library into level1.vmf beside the program.");
+  if (!IsNamedCommand(*command, named)) return;
   auto request = std::make_shared<SingleRequest>();
   AddGenerateFlags(*command, request);
   command->add_option("--out", request->out,

@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   CLI::App app{"Vendrel: random levels from a library of designer-built rooms.", "vendrel-cli"};
   app.require_subcommand(0, 1);
   int exitStatus = 0;
-  vendrel::cli::AddCommands(app, exitStatus);
+  vendrel::cli::AddCommands(app, exitStatus, argc > 1 ? argv[1] : "");
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

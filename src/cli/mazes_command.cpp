@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cli_commands.h"
 #include "clock.h"
 #include "engine.h"
 #include "log_service.h"
@@ -92,12 +93,13 @@ int RunMazes(const MazesOptions& options) {
 
 }  // namespace
 
-void AddMazesCommand(CLI::App& app, int& exitStatus) {
+void AddMazesCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto options = std::make_shared<MazesOptions>();
   CLI::App* command = app.add_subcommand(
       "mazes",
       "Make random maze lines as the maze debugging batch does: for each, a picture MapN.bmp "
       "and the line MapN.txt");
+  if (!IsNamedCommand(*command, named)) return;
   command->add_option("--count", options->count, "How many mazes")
       ->check(CLI::Range(0, 100000))
       ->capture_default_str();

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "cli_commands.h"
 #include "picture_loader.h"
 
 namespace vendrel::cli {
@@ -28,10 +29,11 @@ int Preview(const PreviewRequest& request) {
 
 }  // namespace
 
-void AddPreviewCommand(CLI::App& app, int& exitStatus) {
+void AddPreviewCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto request = std::make_shared<PreviewRequest>();
   CLI::App* command = app.add_subcommand(
       "preview", "Draw a level file, or one room (.rgr room file or .vmf room map), from above into a PNG picture");
+  if (!IsNamedCommand(*command, named)) return;
   command->add_option("MAP", request->mapFile, "level file, room file (.rgr) or room map (.vmf)")
       ->required()
       ->check(CLI::ExistingFile);

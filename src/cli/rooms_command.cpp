@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "categorize.h"
+#include "cli_commands.h"
 #include "clock.h"
 #include "engine.h"
 #include "left_out_warnings.h"
@@ -110,11 +111,12 @@ int ListRooms(const std::string& roomsOption, std::optional<long long> genre) {
 
 }  // namespace
 
-void AddRoomsCommand(CLI::App& app, int& exitStatus) {
+void AddRoomsCommand(CLI::App& app, int& exitStatus, std::string_view named) {
   auto* command = app.add_subcommand(
       "rooms",
       "List the room library (file, name, type, genre, connectors, author, size) and what each "
       "genre's runs can ask of it against the rooms that fit.");
+  if (!IsNamedCommand(*command, named)) return;
   auto folder = std::make_shared<std::string>();
   auto genre = std::make_shared<std::optional<long long>>();
   command->add_option("--rooms", *folder, "the room library folder (default: rooms beside the program)");
