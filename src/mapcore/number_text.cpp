@@ -1,5 +1,6 @@
 #include "number_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -258,7 +259,11 @@ std::optional<PlainTextureAxisValue> PlainTextureAxis(std::string_view value) {
   }
   if (!Skip(p, end, ']') || !Skip(p, end, ' ')) return std::nullopt;
   axis.scaleText = std::string_view(p, static_cast<std::size_t>(end - p));
-  if (axis.scaleText.find_first_of(" []") != std::string_view::npos) return std::nullopt;
+  // One look at each letter: find_first_of asks the library once a letter.
+  if (std::any_of(axis.scaleText.begin(), axis.scaleText.end(),
+                  [](char c) { return c == ' ' || c == '[' || c == ']'; })) {
+    return std::nullopt;
+  }
   const std::optional<double> scale = ParseNumber(axis.scaleText);
   if (!scale) return std::nullopt;
   axis.scale = *scale;
