@@ -61,8 +61,13 @@ void RoomReadAhead::Work() {
     } else if (!TurnNextCell(lock, nextCell_ + 1)) {
       if (anyUnread) {
         ReadFile(lock, unread);
-      } else if (nextCell_ + 1 + kCellsAhead >= cells_.size()) {
-        return;  // every file begun, and the reach has come to the last cell
+      } else if (nextCell_ >= cells_.size()) {
+        // Every cell taken: the spare rooms are freed here, while the run finishes the level.
+        std::vector<Items> spares = std::move(spares_);
+        spares_.clear();
+        lock.unlock();
+        spares.clear();
+        return;
       } else {
         changed_.wait(lock);
       }

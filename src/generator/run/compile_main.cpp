@@ -81,12 +81,11 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   engine_.log.Log("Adding map entitys... (1/" + std::to_string(state_.levelCount) + " " +
                   std::to_string(state_.roomsPerLevel + 1) + "/" + cells + ")");
   engine_.host.Yield();
-  outcome.entitiesByClass = CountEntityClasses(entityLines, 0, entityLines.size());
-  std::size_t roomStart = 0;
-  for (const PlacedRoom& room : outcome.rooms) {
-    outcome.entitiesByRoom.push_back(CountEntityClasses(entityLines, roomStart, room.entityRowsEnd));
-    roomStart = room.entityRowsEnd;
-  }
+  std::vector<std::size_t> roomEnds;
+  for (const PlacedRoom& room : outcome.rooms) roomEnds.push_back(room.entityRowsEnd);
+  EntityCensus census = TakeEntityCensus(entityLines, roomEnds);
+  outcome.entitiesByClass = std::move(census.byClass);
+  outcome.entitiesByRoom = std::move(census.byRoom);
   WriteEntites(writer, entityLines);
   working.MoveIntoPlace();
 
