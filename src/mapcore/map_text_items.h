@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "control_bytes.h"
 #include "packed_items.h"
 #include "room_text.h"
 
@@ -18,7 +19,20 @@ class MapTextItems {
  public:
   MapTextItems(List& items, std::vector<std::size_t>& lines) : items_(items), lines_(lines) {}
 
-  void Add(std::string_view item, std::size_t line);
+  // In the header, so the reading loop that calls it for every item of a room inlines it.
+  void Add(std::string_view item, std::size_t line) {
+    if (overfull_) {
+      if (line != rowLine_ || badByteKept_) return;
+      if (ItemByteProblem(item).empty()) return;
+      badByteKept_ = true;
+    } else {
+      rowItems_ = line == rowLine_ ? rowItems_ + 1 : 1;
+      rowLine_ = line;
+      overfull_ = rowItems_ == 3;
+    }
+    items_.emplace_back(item);
+    lines_.push_back(line);
+  }
 
  private:
   List& items_;
@@ -28,8 +42,5 @@ class MapTextItems {
   bool overfull_ = false;
   bool badByteKept_ = false;
 };
-
-extern template class MapTextItems<Items>;
-extern template class MapTextItems<PackedItems>;
 
 }  // namespace vendrel

@@ -38,13 +38,20 @@ constexpr std::size_t kLongestNameKey =
                      [](auto a, auto b) { return a.size() < b.size(); })
         ->size();
 
-// A key's letter as a bit: letters, digits and the underscore, all a name key holds.
-std::uint64_t LetterBit(char c) {
-  const char lower = LowerAscii(c);
-  if (lower >= 'a' && lower <= 'z') return std::uint64_t{1} << (lower - 'a');
-  if (lower >= '0' && lower <= '9') return std::uint64_t{1} << (26 + lower - '0');
-  return lower == '_' ? std::uint64_t{1} << 36 : 0;
-}
+// A key's letter as a bit: letters of either case, digits and the underscore, all a name
+// key holds. Looked up, since nearly every key of a room asks for two.
+constexpr std::array<std::uint64_t, 256> kLetterBits = [] {
+  std::array<std::uint64_t, 256> bits{};
+  for (int c = 'a'; c <= 'z'; ++c) {
+    bits[static_cast<std::size_t>(c)] = std::uint64_t{1} << (c - 'a');
+    bits[static_cast<std::size_t>(c - 'a' + 'A')] = bits[static_cast<std::size_t>(c)];
+  }
+  for (int c = '0'; c <= '9'; ++c) bits[static_cast<std::size_t>(c)] = std::uint64_t{1} << (26 + c - '0');
+  bits['_'] = std::uint64_t{1} << 36;
+  return bits;
+}();
+
+std::uint64_t LetterBit(char c) { return kLetterBits[static_cast<unsigned char>(c)]; }
 
 // The keys of one length, and their first and last letters.
 struct NameKeysOfLength {
