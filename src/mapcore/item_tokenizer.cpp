@@ -15,8 +15,6 @@ namespace {
 
 constexpr std::size_t kSmallest = 4096;
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
-
 }  // namespace
 
 ItemTokenizer::ItemTokenizer(std::string_view text)
@@ -75,79 +73,24 @@ bool ItemTokenizer::Refill() {
   return true;
 }
 
-void ItemTokenizer::FindLineEnd() {
-  std::size_t searchFrom = pos_;
+// The line end lies past what the buffer holds: reads on until it is found or the input ends.
+void ItemTokenizer::FindLineEndRefilling() {
   for (;;) {
-    const void* nl = std::memchr(data_ + searchFrom, '\n', end_ - searchFrom);
-    if (nl != nullptr) {
-      lineEnd_ = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
-      break;
-    }
     const std::size_t scanned = end_ - pos_;
     if (!Refill()) {
       lineEnd_ = end_;
       break;
     }
-    searchFrom = pos_ + scanned;
+    const std::size_t searchFrom = pos_ + scanned;
+    const void* nl = std::memchr(data_ + searchFrom, '\n', end_ - searchFrom);
+    if (nl != nullptr) {
+      lineEnd_ = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
+      break;
+    }
   }
   lineEndKnown_ = true;
 }
 
-void ItemTokenizer::ConsumeLineEnd() {
-  pos_ = lineEnd_ < end_ ? lineEnd_ + 1 : end_;
-  lineEndKnown_ = false;
-  ++line_;
-}
 
-bool ItemTokenizer::Next(std::string_view& item) {
-  if (pos_ == end_ && !Refill()) return false;
-  if (!lineEndKnown_) FindLineEnd();
-
-  std::size_t contentEnd = lineEnd_;
-  if (contentEnd > pos_ && data_[contentEnd - 1] == '\r') --contentEnd;
-
-  std::size_t p = pos_;
-  while (p < contentEnd && IsBlank(data_[p])) ++p;
-  itemLine_ = line_;
-
-  if (p == contentEnd) {
-    item = {};
-    ConsumeLineEnd();
-    return true;
-  }
-
-  if (data_[p] == '"') {
-    const std::size_t open = p + 1;
-    const void* close = std::memchr(data_ + open, '"', contentEnd - open);
-    if (close == nullptr) {
-      item = std::string_view(data_ + open, contentEnd - open);
-      ConsumeLineEnd();
-      return true;
-    }
-    const std::size_t closeAt = static_cast<std::size_t>(static_cast<const char*>(close) - data_);
-    item = std::string_view(data_ + open, closeAt - open);
-    std::size_t r = closeAt + 1;
-    while (r < contentEnd && IsBlank(data_[r])) ++r;
-    if (r == contentEnd) {
-      ConsumeLineEnd();
-    } else {
-      pos_ = data_[r] == ',' ? r + 1 : r;
-    }
-    return true;
-  }
-
-  const void* comma = std::memchr(data_ + p, ',', contentEnd - p);
-  const std::size_t stop =
-      comma != nullptr ? static_cast<std::size_t>(static_cast<const char*>(comma) - data_) : contentEnd;
-  std::size_t last = stop;
-  while (last > p && IsBlank(data_[last - 1])) --last;
-  item = std::string_view(data_ + p, last - p);
-  if (comma != nullptr) {
-    pos_ = stop + 1;
-  } else {
-    ConsumeLineEnd();
-  }
-  return true;
-}
 
 }  // namespace vendrel

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,8 +41,10 @@ class ItemTokenizer {
 
  private:
   void FindLineEnd();
+  void FindLineEndRefilling();
   bool Refill();
   void ConsumeLineEnd();
+  static bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
   std::filesystem::path file_;
   // Closed with the tokenizer, and when setting it up fails half way.
@@ -66,5 +69,73 @@ class ItemTokenizer {
   std::size_t line_ = 1;
   std::size_t itemLine_ = 0;
 };
+
+// Inline: a room's reading calls these for every item and line.
+inline void ItemTokenizer::FindLineEnd() {
+  const void* nl = std::memchr(data_ + pos_, '\n', end_ - pos_);
+  if (nl == nullptr) {
+    FindLineEndRefilling();
+    return;
+  }
+  lineEnd_ = static_cast<std::size_t>(static_cast<const char*>(nl) - data_);
+  lineEndKnown_ = true;
+}
+
+inline void ItemTokenizer::ConsumeLineEnd() {
+  pos_ = lineEnd_ < end_ ? lineEnd_ + 1 : end_;
+  lineEndKnown_ = false;
+  ++line_;
+}
+
+inline bool ItemTokenizer::Next(std::string_view& item) {
+  if (pos_ == end_ && !Refill()) return false;
+  if (!lineEndKnown_) FindLineEnd();
+
+  std::size_t contentEnd = lineEnd_;
+  if (contentEnd > pos_ && data_[contentEnd - 1] == '\r') --contentEnd;
+
+  std::size_t p = pos_;
+  while (p < contentEnd && IsBlank(data_[p])) ++p;
+  itemLine_ = line_;
+
+  if (p == contentEnd) {
+    item = {};
+    ConsumeLineEnd();
+    return true;
+  }
+
+  if (data_[p] == '"') {
+    const std::size_t open = p + 1;
+    const void* close = std::memchr(data_ + open, '"', contentEnd - open);
+    if (close == nullptr) {
+      item = std::string_view(data_ + open, contentEnd - open);
+      ConsumeLineEnd();
+      return true;
+    }
+    const std::size_t closeAt = static_cast<std::size_t>(static_cast<const char*>(close) - data_);
+    item = std::string_view(data_ + open, closeAt - open);
+    std::size_t r = closeAt + 1;
+    while (r < contentEnd && IsBlank(data_[r])) ++r;
+    if (r == contentEnd) {
+      ConsumeLineEnd();
+    } else {
+      pos_ = data_[r] == ',' ? r + 1 : r;
+    }
+    return true;
+  }
+
+  const void* comma = std::memchr(data_ + p, ',', contentEnd - p);
+  const std::size_t stop =
+      comma != nullptr ? static_cast<std::size_t>(static_cast<const char*>(comma) - data_) : contentEnd;
+  std::size_t last = stop;
+  while (last > p && IsBlank(data_[last - 1])) --last;
+  item = std::string_view(data_ + p, last - p);
+  if (comma != nullptr) {
+    pos_ = stop + 1;
+  } else {
+    ConsumeLineEnd();
+  }
+  return true;
+}
 
 }  // namespace vendrel
