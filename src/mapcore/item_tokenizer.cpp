@@ -91,6 +91,4 @@ void ItemTokenizer::FindLineEndRefilling() {
   lineEndKnown_ = true;
 }
 
-
-
 }  // namespace vendrel
