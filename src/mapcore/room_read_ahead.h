@@ -39,7 +39,8 @@ struct TurnedRoom {
 // and turns and moves the rooms of the cells a few ahead of the one being prepared. It
 // only reads and transforms: whoever takes a body still compares the file's size and
 // time, a file it could not read is read again by the taker, who reports why, and a cell
-// the run reaches before this thread does is left to the run.
+// the run reaches before this thread does is left to the run. Once the run has taken every
+// cell, this thread frees the spare room buffers and ends.
 class RoomReadAhead {
  public:
   RoomReadAhead() = default;
