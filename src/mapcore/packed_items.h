@@ -52,7 +52,8 @@ class PackedItems {
   bool empty() const { return ends_.empty(); }
   std::string_view operator[](std::size_t i) const {
     const std::size_t start = i == 0 ? 0 : ends_[i - 1];
-    return std::string_view(text_).substr(start, ends_[i] - start);
+    // Every end lies within the text, so no bounds to check.
+    return {text_.data() + start, ends_[i] - start};
   }
   // Every item's text, one after the other.
   std::string_view Text() const { return text_; }

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "item_copy.h"
 #include "room_file.h"
 #include "room_transform.h"
 
@@ -14,7 +15,9 @@ constexpr std::uint8_t kLongStep = 255;
 }  // namespace
 
 RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines, PlainValues plainValues)
-    : items_(std::move(items)), plainValues_(std::move(plainValues)) {
+    : items_(std::move(items)),
+      plainValues_(std::move(plainValues)),
+      sites_(FindTransformSites(items_)) {
   lineSteps_.reserve(lines.size());
   std::size_t previous = 0;
   for (const std::size_t line : lines) {
@@ -43,13 +46,12 @@ std::vector<std::size_t> RoomBody::Lines() const {
 
 void RoomBody::CopyItemsTo(Items& items) const {
   items.resize(items_.size());
-  for (std::size_t i = 0; i < items_.size(); ++i) items[i].assign(items_[i]);
+  CopyPackedItems(items_, 0, items_.size(), items);
 }
 
 TranslationResult RoomBody::TransformInto(Items& room, int turns,
                                           const std::optional<Vec3>& offset) const {
-  CopyItemsTo(room);
-  return TransformRoom(room, turns, offset, &plainValues_);
+  return TransformRoomInto(items_, sites_, room, turns, offset, &plainValues_);
 }
 
 Items RoomBody::ItemsCopy() const {

@@ -11,6 +11,7 @@
 #include "packed_items.h"
 #include "plain_values.h"
 #include "room_text.h"
+#include "room_transform.h"
 #include "room_translation.h"
 
 namespace vendrel {
@@ -33,6 +34,7 @@ class RoomBody {
  private:
   PackedItems items_;
   PlainValues plainValues_;
+  std::vector<TransformSite> sites_;
   // Each item's line as the step from the item before, a byte each: items follow their
   // lines, most a step of 0 or 1. A step too large for a byte is kept whole beside.
   std::vector<std::uint8_t> lineSteps_;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
+#include <vector>
 
+#include "packed_items.h"
 #include "plain_values.h"
 #include "room_text.h"
 #include "room_translation.h"
+#include "value_move.h"
+#include "value_turn.h"
 
 namespace vendrel {
 
@@ -17,5 +22,22 @@ namespace vendrel {
 // very items; they spare reading the text again.
 TranslationResult TransformRoom(Items& room, int rotations, const std::optional<Vec3>& offset,
                                 const PlainValues* plainValues = nullptr);
+
+// A value a turn or the move may change: the item after a key they act on.
+struct TransformSite {
+  std::size_t value;
+  MoveKey move;
+  TurnKey turn;
+};
+// Where TransformRoom would act on these items, found once for a room used in many cells.
+std::vector<TransformSite> FindTransformSites(const PackedItems& items);
+
+// As TransformRoom on a copy of `source`, written into `room`: only the sites are visited,
+// and a value built afresh is written once rather than copied and then written over.
+// `sites` are FindTransformSites(source).
+TranslationResult TransformRoomInto(const PackedItems& source,
+                                    const std::vector<TransformSite>& sites, Items& room,
+                                    int rotations, const std::optional<Vec3>& offset,
+                                    const PlainValues* plainValues = nullptr);
 
 }  // namespace vendrel

@@ -126,16 +126,34 @@ struct FailureCase {
 
 class TransformFailures : public ::testing::TestWithParam<FailureCase> {};
 
+// TransformRoom on a copy of `room` packed, written over `into`.
+TranslationResult TransformPackedInto(const Items& room, Items& into, int rotations,
+                                      const std::optional<Vec3>& offset,
+                                      const PlainValues* plainValues = nullptr) {
+  PackedItems packed;
+  for (const std::string& item : room) packed.emplace_back(item);
+  return TransformRoomInto(packed, FindTransformSites(packed), into, rotations, offset,
+                           plainValues);
+}
+
 TEST_P(TransformFailures, BlameTheValueTheFirstFailingWalkMeets) {
   const FailureCase& c = GetParam();
   Items room = c.room;
-  try {
-    TransformRoom(room, c.rotations, Vec3{512, 0, 0});
-    FAIL() << "no error";
-  } catch (const RoomValueError& error) {
-    EXPECT_EQ(error.Item(), c.blamedItem);
-    EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+  Items copied = {"left", "over"};
+  for (const bool fromPacked : {false, true}) {
+    try {
+      if (fromPacked) {
+        TransformPackedInto(c.room, copied, c.rotations, Vec3{512, 0, 0});
+      } else {
+        TransformRoom(room, c.rotations, Vec3{512, 0, 0});
+      }
+      FAIL() << "no error";
+    } catch (const RoomValueError& error) {
+      EXPECT_EQ(error.Item(), c.blamedItem);
+      EXPECT_NE(std::string(error.what()).find(c.problem), std::string::npos) << error.what();
+    }
   }
+  EXPECT_EQ(copied, room) << "a failed copy still holds what the walks left";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -202,11 +220,18 @@ TEST(TransformRoom, NumbersReadWithTheFileGiveWhatTheTextGives) {
       for (int rotations = 0; rotations <= 5; ++rotations) {
         Items withValues = checked.items;
         Items fromText = checked.items;
+        // Copied over a room that held longer and other items before.
+        Items copied(checked.items.size() + 3, std::string(80, 'x'));
         const TranslationResult kept = TransformRoom(withValues, rotations, offset, &checked.values);
         const TranslationResult read = TransformRoom(fromText, rotations, offset);
+        const TranslationResult copiedResult =
+            TransformPackedInto(checked.items, copied, rotations, offset, &checked.values);
         EXPECT_EQ(withValues, fromText) << rotations << " turns, offset " << offset.x;
-        EXPECT_EQ(kept.boundaryErrors, read.boundaryErrors);
-        EXPECT_EQ(kept.aborted, read.aborted);
+        EXPECT_EQ(copied, fromText) << rotations << " turns, offset " << offset.x;
+        for (const TranslationResult* result : {&kept, &copiedResult}) {
+          EXPECT_EQ(result->boundaryErrors, read.boundaryErrors);
+          EXPECT_EQ(result->aborted, read.aborted);
+        }
       }
     }
   }
