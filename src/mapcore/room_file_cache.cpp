@@ -43,6 +43,16 @@ const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
   return kept->body;
 }
 
+void RoomFileCache::FreeBeside(Items lastRoom) {
+  std::vector<std::shared_ptr<const StampedRoomBody>> bodies;
+  bodies.reserve(entries_.size());
+  for (auto& [file, body] : entries_) bodies.push_back(std::move(body));
+  entries_.clear();
+  std::vector<Items> rooms;
+  rooms.push_back(std::move(lastRoom));
+  readAhead_.FreeBeside(std::move(rooms), std::move(bodies));
+}
+
 TranslationResult RoomFileCache::TurnAndMove(const RoomBody& body, const RoomPlacement& placement,
                                              Items& room) {
   if (std::optional<TranslationResult> ahead = readAhead_.TakeCell(placement, body, room)) {

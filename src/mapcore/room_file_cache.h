@@ -29,6 +29,9 @@ class RoomFileCache {
   // `body`, as Read gave it for `placement.file`, copied into `room`, turned and moved as
   // TransformRoom does: taken from the thread ahead when it did so for the next cell.
   TranslationResult TurnAndMove(const RoomBody& body, const RoomPlacement& placement, Items& room);
+  // The run is done with its rooms: the bodies read and `lastRoom` are freed beside it, on
+  // the thread ahead. A file read after this is read afresh.
+  void FreeBeside(Items lastRoom);
 
  private:
   // Keyed by the path's text: comparing paths part by part costs more than reading a cell.

@@ -42,6 +42,7 @@ void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<
   if (slots_.empty()) return;
   try {
     worker_ = StartThreadBeside([this] { Work(); });
+    working_ = true;
   } catch (const std::system_error&) {
     // No thread to be had: every file is read and every room turned when it is needed.
     slots_.clear();
@@ -61,12 +62,17 @@ void RoomReadAhead::Work() {
     } else if (!TurnNextCell(lock, nextCell_ + 1)) {
       if (anyUnread) {
         ReadFile(lock, unread);
-      } else if (nextCell_ >= cells_.size()) {
-        // Every cell taken: the spare rooms are freed here, while the run finishes the level.
-        std::vector<Items> spares = std::move(spares_);
+      } else if (nextCell_ >= cells_.size() && runDone_) {
+        // Freed here, while the run finishes the level.
+        working_ = false;
+        std::vector<Items> rooms = std::move(spares_);
         spares_.clear();
+        std::vector<std::shared_ptr<const StampedRoomBody>> bodies = std::move(doneBodies_);
+        doneBodies_.clear();
+        for (Slot& slot : slots_) bodies.push_back(std::move(slot.read));
         lock.unlock();
-        spares.clear();
+        rooms.clear();
+        bodies.clear();
         return;
       } else {
         changed_.wait(lock);
@@ -184,6 +190,18 @@ std::optional<TranslationResult> RoomReadAhead::TakeCell(const RoomPlacement& pl
   return std::move(turned->moved);
 }
 
+void RoomReadAhead::FreeBeside(std::vector<Items> rooms,
+                               std::vector<std::shared_ptr<const StampedRoomBody>> bodies) {
+  {
+    std::lock_guard lock(mutex_);
+    if (!working_) return;
+    for (Items& room : rooms) spares_.push_back(std::move(room));
+    for (auto& body : bodies) doneBodies_.push_back(std::move(body));
+    runDone_ = true;
+  }
+  changed_.notify_all();
+}
+
 void RoomReadAhead::Stop() {
   {
     std::lock_guard lock(mutex_);
@@ -199,6 +217,9 @@ void RoomReadAhead::Stop() {
   nextCell_ = 0;
   firstUnread_ = 0;
   spares_.clear();
+  doneBodies_.clear();
+  runDone_ = false;
+  working_ = false;
 }
 
 }  // namespace vendrel

@@ -40,7 +40,8 @@ struct TurnedRoom {
 // only reads and transforms: whoever takes a body still compares the file's size and
 // time, a file it could not read is read again by the taker, who reports why, and a cell
 // the run reaches before this thread does is left to the run. Once the run has taken every
-// cell, this thread frees the spare room buffers and ends.
+// cell and handed back what it is done with, this thread frees that, the spare room buffers
+// and the bodies it read, beside the run's last steps, and ends.
 class RoomReadAhead {
  public:
   RoomReadAhead() = default;
@@ -62,6 +63,10 @@ class RoomReadAhead {
   // the cell is left to the caller.
   std::optional<TranslationResult> TakeCell(const RoomPlacement& placement, const RoomBody& from,
                                             Items& room);
+  // The run is done with its rooms: `rooms` and `bodies` are freed on this thread once
+  // every cell is taken, with what it holds itself; here when no thread is at work. A file
+  // taken after this is read by the taker.
+  void FreeBeside(std::vector<Items> rooms, std::vector<std::shared_ptr<const StampedRoomBody>> bodies);
   // Stops after the file or cell at hand and forgets what was not taken.
   void Stop();
 
@@ -102,6 +107,10 @@ class RoomReadAhead {
   std::size_t nextCell_ = 0;  // the cell the run takes next
   std::size_t firstUnread_ = 0;
   std::vector<Items> spares_;
+  // Handed back by the run for this thread to free.
+  std::vector<std::shared_ptr<const StampedRoomBody>> doneBodies_;
+  bool runDone_ = false;
+  bool working_ = false;  // the thread is at work and has not begun to end
   bool stopping_ = false;
   std::thread worker_;
 };

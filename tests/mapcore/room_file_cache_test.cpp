@@ -52,6 +52,21 @@ TEST(RoomFileCache, ReadsAFileOnceWhileItsSizeAndTimeStay) {
   EXPECT_EQ(c.Id(), "444") << "another time";
 }
 
+// Once the run hands its rooms back, the bodies go, with or without a reader at work.
+TEST(RoomFileCache, AFileReadAfterTheRunIsDoneIsReadAfresh) {
+  for (const bool readAhead : {false, true}) {
+    CacheContext c;
+    testing::WriteFile(c.file, RoomWithId("11"));
+    const std::vector<RoomPlacement> cells(2, RoomPlacement{c.file, 1, {}});
+    if (readAhead) c.cache.PrepareAhead(cells);
+    Items room;
+    for (const RoomPlacement& cell : cells) c.cache.TurnAndMove(c.cache.Read(c.file), cell, room);
+    c.cache.FreeBeside(std::move(room));
+    c.RewriteKeepingTime(RoomWithId("22"));
+    EXPECT_EQ(c.Id(), "22") << (readAhead ? "read ahead" : "read here");
+  }
+}
+
 TEST(RoomFileCache, KeepsNothingOfAFileThatFailsToRead) {
   CacheContext c;
   testing::WriteFile(c.file, RoomWithId("1"));

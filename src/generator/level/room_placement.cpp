@@ -76,7 +76,8 @@ PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const L
         GetReady(engine, assembly, record.file, offset, record.depth, state.nextId, cell.turns,
                  placed, state.abortRequested);
     record.endId = state.nextId;
-    record.entityRowsEnd = assembly.entityLines.size();
+    // Counted while the rooms are placed: at the end the run has only the level to write.
+    result.census.CountRoom(assembly.entityLines, assembly.entityLines.size());
     if (prepared.aborted) {
       result.rooms.pop_back();
       result.end = PlacementEnd::Aborted;
@@ -91,6 +92,9 @@ PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const L
       return result;
     }
   }
+  // Every room printed: what they took is freed on the reader's thread while the run writes
+  // the level's end.
+  assembly.roomFiles.FreeBeside(std::move(assembly.roomText));
   return result;
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine.h"
+#include "entity_census.h"
 #include "level_plan.h"
 #include "room_preparation.h"
 #include "room_table.h"
@@ -22,7 +23,6 @@ struct PlacedRoom {
   float depth = 0;
   long long firstId = 0;  // the room's identifiers run from here to endId - 1
   long long endId = 0;
-  std::size_t entityRowsEnd = 0;  // the level's entity rows up to here are of this room and earlier ones
 };
 
 enum class PlacementEnd { Placed, Aborted, RestartRequested };
@@ -30,6 +30,7 @@ enum class PlacementEnd { Placed, Aborted, RestartRequested };
 struct PlacementResult {
   PlacementEnd end = PlacementEnd::Placed;
   std::vector<PlacedRoom> rooms;
+  EntityCensusWalk census;  // of the placed rooms' entity rows
 };
 
 // Places the level's rooms in cell order: gives each cell its path depth, turns its

@@ -81,9 +81,7 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   engine_.log.Log("Adding map entitys... (1/" + std::to_string(state_.levelCount) + " " +
                   std::to_string(state_.roomsPerLevel + 1) + "/" + cells + ")");
   engine_.host.Yield();
-  std::vector<std::size_t> roomEnds;
-  for (const PlacedRoom& room : outcome.rooms) roomEnds.push_back(room.entityRowsEnd);
-  EntityCensus census = TakeEntityCensus(entityLines, roomEnds);
+  EntityCensus census = placed.census.Finish(entityLines);
   outcome.entitiesByClass = std::move(census.byClass);
   outcome.entitiesByRoom = std::move(census.byRoom);
   WriteEntites(writer, entityLines);

@@ -16,7 +16,9 @@ TEST(EntityCensus, CountsEachRoomAndTheLevelOnTheirOwnDepths) {
       "{", "\"classname\" \"npc_zombie\"", "}", "{", "{", "\"classname\" \"npc_zombie\"", "}",
       "{", "\"classname\" \"light\"", "}",
       "{", "\"classname\" \"light\"", "}", "\"classname\" \"", "\"classname\" \"stray\""};
-  const EntityCensus census = TakeEntityCensus(rows, {10, 17, 20});
+  EntityCensusWalk walk;
+  for (const std::size_t roomEnd : {10, 17, 20}) walk.CountRoom(rows, roomEnd);
+  const EntityCensus census = walk.Finish(rows);
 
   ASSERT_EQ(census.byRoom.size(), 3u);
   EXPECT_EQ(census.byRoom[0], (ClassCounts{{"light", 1}, {"trigger_once", 1}}));
@@ -30,7 +32,7 @@ TEST(EntityCensus, CountsEachRoomAndTheLevelOnTheirOwnDepths) {
 
 TEST(EntityCensus, WithoutRoomsTheLevelHoldsEveryEntity) {
   const PackedItems rows{"{", "\"classname\" \"light\"", "}", "{", "\"classname\" \"light\"", "}"};
-  const EntityCensus census = TakeEntityCensus(rows, {});
+  const EntityCensus census = EntityCensusWalk().Finish(rows);
   EXPECT_TRUE(census.byRoom.empty());
   EXPECT_EQ(census.byClass, (ClassCounts{{"light", 2}}));
 }
