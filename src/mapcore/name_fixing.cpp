@@ -85,8 +85,13 @@ void RenameConnectionTarget(std::string& value, NameList& names, long long& name
 
 // Walks the block after a "connections" key; returns the index of its closing brace, or
 // the room's end when the block is not closed.
+// The value of key i, when it is "id": the next identifier.
+void NumberId(Items& items, std::size_t key, long long* nextId) {
+  if (nextId != nullptr && items[key] == "id") items[key + 1] = std::to_string((*nextId)++);
+}
+
 std::size_t FixConnections(Items& items, std::size_t key, NameList& names, long long& nameCounter,
-                           const std::function<void()>& yield) {
+                           const std::function<void()>& yield, long long* nextId) {
   std::size_t i = key + 1;
   while (i < items.size()) {
     if (yield) yield();
@@ -98,6 +103,7 @@ std::size_t FixConnections(Items& items, std::size_t key, NameList& names, long 
       continue;
     }
     RenameConnectionTarget(items[i + 1], names, nameCounter);
+    NumberId(items, i, nextId);
     i += 2;
   }
   return items.size();
@@ -126,15 +132,19 @@ std::string CheckNameList(NameList& names, long long& nameCounter, std::string_v
 void ClearNameList(NameList& names) { names.newNames.clear(); }
 
 void NameFixer(Items& items, NameList& names, long long& nameCounter,
-               const std::function<void()>& yield) {
+               const std::function<void()>& yield, long long* nextId) {
   std::size_t i = 0;
   while (i + 1 < items.size()) {
     if (!StandsAlone(items, i)) {
       // Only a key names a name: a value that spells one stays a value.
-      if (IsNameKey(items[i])) items[i + 1] = CheckNameList(names, nameCounter, items[i + 1]);
+      if (IsNameKey(items[i])) {
+        items[i + 1] = CheckNameList(names, nameCounter, items[i + 1]);
+      } else {
+        NumberId(items, i, nextId);
+      }
       i += 2;
     } else if (items[i + 1] == "{" && EqualsIgnoringCase(items[i], "connections")) {
-      i = FixConnections(items, i, names, nameCounter, yield);
+      i = FixConnections(items, i, names, nameCounter, yield, nextId);
     } else {
       ++i;
     }

@@ -29,8 +29,10 @@ void ClearNameList(NameList& names);
 
 // Gives every name value, and the target field of every output connection, its new name.
 // A value slot that spells a name key is itself taken as a key. `yield` runs at each step
-// of a connections block so the front end stays responsive.
+// of a connections block so the front end stays responsive. With `nextId`, the same walk
+// numbers the "id" values as FixIDs(items, *nextId) after it would: names change only
+// values, never which items are keys, so the two walks meet the same keys.
 void NameFixer(Items& items, NameList& names, long long& nameCounter,
-               const std::function<void()>& yield = {});
+               const std::function<void()>& yield = {}, long long* nextId = nullptr);
 
 }  // namespace vendrel

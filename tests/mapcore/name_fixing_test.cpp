@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "id_fixing.h"
 #include "param_name.h"
 
 #include <string>
@@ -157,6 +158,30 @@ TEST(CheckNameList, RegistersNewNamesOnceInLowerCase) {
   EXPECT_EQ(counter, 6);
   ASSERT_EQ(names.newNames.size(), 1u);
   EXPECT_EQ(names.newNames.begin()->first, "door");
+}
+
+// Numbering in the names' walk leaves each room as the names' walk and then FixIDs do:
+// ids inside connections, a name that reads "id", a value "id" after a key, a block named
+// "id" and an id key in the last slot.
+TEST(NameFixer, NumbersIdsAsFixIDsAfterItWould) {
+  const std::vector<Items> rooms = {
+      {"solid", "{", "id", "7", "side", "{", "id", "8", "}", "}"},
+      {"entity", "{", "id", "1", "targetname", "id", "connections", "{", "id", "door,Open",
+       "OnTrigger", "id,Close", "}", "target", "id", "}"},
+      {"name", "id", "id", "x", "id", "{", "id", "2", "}", "id"},
+      {"connections", "{", "", "id", "a", "}", "}", "id", "z"},
+  };
+  for (const Items& room : rooms) {
+    Items separate = room, together = room;
+    NameList separateNames, togetherNames;
+    long long separateCounter = 0, togetherCounter = 0, separateId = 5, togetherId = 5;
+    NameFixer(separate, separateNames, separateCounter);
+    FixIDs(separate, separateId);
+    NameFixer(together, togetherNames, togetherCounter, {}, &togetherId);
+    EXPECT_EQ(together, separate);
+    EXPECT_EQ(togetherId, separateId);
+    EXPECT_EQ(togetherCounter, separateCounter);
+  }
 }
 
 }  // namespace

@@ -44,6 +44,10 @@ std::vector<RoomPlacement> PlannedPlacements(const RoomTable& table, const Level
 
 }  // namespace
 
+void PrepareRoomsAhead(const RoomTable& table, const LevelPlan& level, RoomAssembly& assembly) {
+  assembly.roomFiles.PrepareAhead(PlannedPlacements(table, level));
+}
+
 PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const LevelPlan& level,
                            int totalRooms, RoomAssembly& assembly, RunState& state) {
   PlacementResult result;
@@ -51,7 +55,6 @@ PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const L
   state.roomsPerLevel = cells;
   ConnectorTable connectors;
   const std::vector<float> depths = PathDepths(level, totalRooms);
-  assembly.roomFiles.PrepareAhead(PlannedPlacements(table, level));
 
   for (int k = 1; k <= cells; ++k) {
     MrProg(engine.host, static_cast<double>(k) * 100 / cells);

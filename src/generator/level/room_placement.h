@@ -33,6 +33,10 @@ struct PlacementResult {
   EntityCensusWalk census;  // of the placed rooms' entity rows
 };
 
+// Sets the assembly's reading thread to read the cells' room files and turn their rooms
+// ahead of PlaceRooms, which works without it too.
+void PrepareRoomsAhead(const RoomTable& table, const LevelPlan& level, RoomAssembly& assembly);
+
 // Places the level's rooms in cell order: gives each cell its path depth, turns its
 // room's connectors, puts the room so that its facing connector lands on its entry
 // cell's, and prepares and prints it through GetReady. totalRooms is the run's total of

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "id_fixing.h"
 #include "map_error.h"
 #include "map_format_error.h"
 #include "number_text.h"
@@ -142,15 +141,11 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   // World inserts print first, so they are named and numbered first: copied brushes and
   // entities get fresh identifiers and the same new names as the rest of their room.
   const auto yield = [&engine] { engine.host.Yield(); };
+  // One walk names and numbers each, so the identifiers' time shows as the names'.
   stopwatch.StartTimer();
-  NameFixer(worldInserts, assembly.names, assembly.nameCounter, yield);
-  NameFixer(room, assembly.names, assembly.nameCounter, yield);
+  NameFixer(worldInserts, assembly.names, assembly.nameCounter, yield, &nextId);
+  NameFixer(room, assembly.names, assembly.nameCounter, yield, &nextId);
   timings.names = stopwatch.EndTimer();
-
-  stopwatch.StartTimer();
-  FixIDs(worldInserts, nextId);
-  FixIDs(room, nextId);
-  timings.ids = stopwatch.EndTimer();
   // The name walk yields; an abort pressed there stops the room as well.
   if (abortRequested) {
     result.aborted = true;

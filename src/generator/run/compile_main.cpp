@@ -53,8 +53,6 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   engine_.log.Log("Starting creation of level 1 of " + std::to_string(state_.levelCount), false, true);
   WorkingLevelFile working(inputs.paths);
   LevelWriter& writer = working.Writer();
-  WriteLevelHeader(writer, state_.skyName);
-  state_.nextId = 2;
   PackedItems entityLines;
   SpawnContext spawn{engine_, inputs.options, inputs.dataFolder, sun, {}, {}};
   RoomAssembly assembly(
@@ -63,6 +61,10 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
         SpawnRands(spawn, room, worldInserts, depth, spawnKind);
       },
       inputs.options.enemyMix, inputs.options.skipLights);
+  // Before the header: the first room files are read while it is written.
+  PrepareRoomsAhead(inputs.rooms, level, assembly);
+  WriteLevelHeader(writer, state_.skyName);
+  state_.nextId = 2;
 
   PlacementResult placed = PlaceRooms(engine_, inputs.rooms, level, totalRooms, assembly, state_);
   outcome.rooms = std::move(placed.rooms);

@@ -268,20 +268,21 @@ TEST_F(GetReadyTest, BenchmarkLinesWithTheDetailedStatus) {
   log.SetDetailedStatus(true);
   Prepare(Room(kRoomBody), 1);
   const std::string logged = LogText();
-  // The turn and the move are one walk, timed as the move.
+  // The turn and the move are one walk, timed as the move; so are the names and the
+  // identifiers, timed as the names.
   const std::string expected =
       "] Benchmark:\r\n"
       "[05:07:09]   -=ACTION=-     -=TIME(MS)=-\r\n"
-      "[05:07:09] Total Time:     234\r\n"
+      "[05:07:09] Total Time:     203\r\n"
       "[05:07:09] Read Room:      15.625\r\n"
       "[05:07:09] Rotate Room:    0\r\n"
       "[05:07:09] Move Room:      15.625\r\n"
       "[05:07:09] Spawn Entitys:  15.625\r\n"
       "[05:07:09] Remove Entitys: 15.625\r\n"
       "[05:07:09] Fix Names:      15.625\r\n"
-      "[05:07:09] Fix Ids:        15.625\r\n"
+      "[05:07:09] Fix Ids:        0\r\n"
       "[05:07:09] Print Room:     15.625\r\n"
-      "[05:07:09] Others:         125\r\n"
+      "[05:07:09] Others:         109.375\r\n"
       "[05:07:09] Done!\r\n";
   EXPECT_NE(logged.find(expected), std::string::npos) << logged;
   EXPECT_NE(logged.find("] Starting convertion of room " + (folder / "room.rgr").string()),
