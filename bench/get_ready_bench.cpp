@@ -72,7 +72,7 @@ std::size_t RoomBody(std::size_t items, std::string& text) {
 }
 
 // Places a weapon after every weapon placeholder and copies the first brush into the world.
-void SimpleSpawn(Items& room, Items& worldInserts, double, std::string_view) {
+void SimpleSpawn(Items& room, Items& worldInserts, double, std::string_view, std::size_t) {
   const std::size_t walked = room.size();
   for (std::size_t i = 0; i + 1 < walked; ++i) {
     if (room[i] == "classname" && room[i + 1] == "quilla_weapon") {

@@ -18,6 +18,7 @@ RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines, Pla
     : items_(std::move(items)),
       plainValues_(std::move(plainValues)),
       sites_(FindTransformSites(items_)) {
+  while (firstEntity_ < items_.size() && items_[firstEntity_] != "entity") ++firstEntity_;
   lineSteps_.reserve(lines.size());
   std::size_t previous = 0;
   for (const std::size_t line : lines) {

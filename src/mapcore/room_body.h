@@ -30,11 +30,16 @@ class RoomBody {
   TranslationResult TransformInto(Items& room, int turns, const std::optional<Vec3>& offset) const;
   // The file line of each item; worked out afresh, for the rare message that names one.
   std::vector<std::size_t> Lines() const;
+  // The first item that reads "entity", or the item count when none does. Turning and
+  // moving writes numbers where numbers stood, and the spawn only appends, so the items
+  // before it hold no entity in a room prepared from this body either.
+  std::size_t FirstEntityItem() const { return firstEntity_; }
 
  private:
   PackedItems items_;
   PlainValues plainValues_;
   std::vector<TransformSite> sites_;
+  std::size_t firstEntity_ = 0;
   // Each item's line as the step from the item before, a byte each: items follow their
   // lines, most a step of 0 or 1. A step too large for a byte is kept whole beside.
   std::vector<std::uint8_t> lineSteps_;

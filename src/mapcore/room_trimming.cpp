@@ -21,12 +21,12 @@ bool IsRemoved(std::string_view className, bool skipLights) {
 
 }  // namespace
 
-void ClearRands(Items& room, bool skipLights) {
+void ClearRands(Items& room, bool skipLights, std::size_t firstEntity) {
   bool inEntity = false;
   std::size_t entityStart = 0;
   int depth = 0;
   std::string className;
-  for (std::size_t i = 0; i < room.size(); ++i) {
+  for (std::size_t i = firstEntity; i < room.size(); ++i) {
     // As views, which compare lengths before letters.
     const std::string_view item = room[i];
     // Only the block name starts an entity, not a value that happens to read "entity".

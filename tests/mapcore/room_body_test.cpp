@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 namespace vendrel {
@@ -17,6 +19,18 @@ TEST(RoomBody, GivesBackEveryItemsLine) {
   Items copied = {"old", "text"};
   body.CopyItemsTo(copied);
   EXPECT_EQ(copied, (Items{"key", "", "key", "", "key", "", "key", "", "key"}));
+}
+
+// The spawn and the clearing skip what lies before the first "entity" item, a value that
+// reads "entity" included; a body without one has them skip it all.
+TEST(RoomBody, KnowsItsFirstEntityItem) {
+  const auto firstEntity = [](std::initializer_list<std::string_view> items) {
+    const PackedItems packed(items);
+    return RoomBody(packed, std::vector<std::size_t>(packed.size(), 1)).FirstEntityItem();
+  };
+  EXPECT_EQ(firstEntity({"solid", "{", "id", "1", "}", "entity", "{", "}"}), 5u);
+  EXPECT_EQ(firstEntity({"solid", "{", "targetname", "entity", "}", "entity", "{", "}"}), 3u);
+  EXPECT_EQ(firstEntity({"solid", "{", "id", "1", "}", "Entity"}), 6u);
 }
 
 }  // namespace

@@ -128,14 +128,16 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   Items worldInserts;
   stopwatch.StartTimer();
   try {
-    if (assembly.spawnStep) assembly.spawnStep(room, worldInserts, depth, spawnKind);
+    if (assembly.spawnStep) {
+      assembly.spawnStep(room, worldInserts, depth, spawnKind, read->FirstEntityItem());
+    }
   } catch (const RoomValueError& error) {
     RoomValueFault(engine, roomFilePath, *read, error);
   }
   timings.spawn = stopwatch.EndTimer();
 
   stopwatch.StartTimer();
-  ClearRands(room, assembly.skipLights);
+  ClearRands(room, assembly.skipLights, read->FirstEntityItem());
   timings.remove = stopwatch.EndTimer();
 
   // World inserts print first, so they are named and numbered first: copied brushes and

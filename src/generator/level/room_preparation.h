@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <cstddef>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -19,8 +20,9 @@ namespace vendrel {
 // Expands a room's placeholders: appends the entities it generates to the end of `room`
 // and may append brushes to `worldInserts`, which are printed into the world ahead of
 // the room. A copied entity that is no spawn group goes to the end of `room` as items.
-using SpawnStep =
-    std::function<void(Items& room, Items& worldInserts, float depth, std::string_view spawnKind)>;
+// The items before `firstEntity` hold no "entity" item.
+using SpawnStep = std::function<void(Items& room, Items& worldInserts, float depth,
+                                     std::string_view spawnKind, std::size_t firstEntity)>;
 
 // What the rooms of one level share while they are prepared; the run owns it and makes
 // a fresh one (or resets `nameCounter`) for each level.

@@ -57,8 +57,9 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   SpawnContext spawn{engine_, inputs.options, inputs.dataFolder, sun, {}, {}};
   RoomAssembly assembly(
       writer, entityLines,
-      [&spawn](Items& room, Items& worldInserts, float depth, std::string_view spawnKind) {
-        SpawnRands(spawn, room, worldInserts, depth, spawnKind);
+      [&spawn](Items& room, Items& worldInserts, float depth, std::string_view spawnKind,
+               std::size_t firstEntity) {
+        SpawnRands(spawn, room, worldInserts, depth, spawnKind, firstEntity);
       },
       inputs.options.enemyMix, inputs.options.skipLights);
   // Before the header: the first room files are read while it is written.

@@ -48,11 +48,11 @@ class Expansion {
     }
   }
 
-  void Run() {
+  void Run(std::size_t firstEntity) {
     // Entities appended during the walk are not walked.
     const std::size_t itemCount = room_.size();
     int entityDepth = -1;
-    for (std::size_t i = 0; i < itemCount; ++i) {
+    for (std::size_t i = firstEntity; i < itemCount; ++i) {
       // As views, which compare lengths before letters.
       const std::string_view item = room_[i];
       if (item == "entity") {
@@ -146,9 +146,9 @@ class Expansion {
 }  // namespace
 
 void SpawnRands(SpawnContext& context, Items& room, Items& worldInserts, float depth,
-                std::string_view spawnKind) {
+                std::string_view spawnKind, std::size_t firstEntity) {
   Expansion expansion(context, room, worldInserts, depth, spawnKind);
-  expansion.Run();
+  expansion.Run(firstEntity);
 }
 
 }  // namespace vendrel

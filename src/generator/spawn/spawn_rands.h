@@ -32,8 +32,9 @@ struct SpawnContext {
 // Reads the three data files afresh (through the context's cache, which parses a file
 // again whenever it changed); bad data ends the run through MapError naming the
 // file and line. A spawn share that is not a number throws RoomValueError, which points
-// at the value in the room text.
+// at the value in the room text. Items before `firstEntity` are known to hold no "entity"
+// item and are not looked at.
 void SpawnRands(SpawnContext& context, Items& room, Items& worldInserts, float depth,
-                std::string_view spawnKind);
+                std::string_view spawnKind, std::size_t firstEntity = 0);
 
 }  // namespace vendrel

@@ -77,7 +77,8 @@ class GetReadyTest : public ::testing::Test {
   // Copies the room's first solid into the world and appends a copy of the door and a
   // generated weapon, as the spawn expansion does.
   SpawnStep RecordingSpawn() {
-    return [this](Items& room, Items& worldInserts, float depth, std::string_view kind) {
+    return [this](Items& room, Items& worldInserts, float depth, std::string_view kind,
+                  std::size_t) {
       ++spawn.calls;
       spawn.depth = depth;
       spawn.spawnKind = kind;

@@ -47,8 +47,9 @@ class SpawnInRoomTest : public testing::SpawnFixture {
     const auto roomFile = folder / "room.rgr";
     testing::WriteFile(roomFile, RoomFileText(body));
     LevelWriter writer(folder / "temp.dta");
-    SpawnStep step = [this](Items& room, Items& inserts, double depth, std::string_view kind) {
-      SpawnRands(context, room, inserts, depth, kind);
+    SpawnStep step = [this](Items& room, Items& inserts, double depth, std::string_view kind,
+                            std::size_t firstEntity) {
+      SpawnRands(context, room, inserts, depth, kind, firstEntity);
     };
     RoomAssembly assembly{writer, entityLines, step, 10, false};
     ConnectorPositions connectors{};
