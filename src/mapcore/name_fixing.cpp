@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <limits>
+#include <string>
 #include <vector>
 
 #include "key_value_walk.h"
@@ -90,24 +92,105 @@ void NumberId(Items& items, std::size_t key, long long* nextId) {
   if (nextId != nullptr && items[key] == "id") items[key + 1] = std::to_string((*nextId)++);
 }
 
-std::size_t FixConnections(Items& items, std::size_t key, NameList& names, long long& nameCounter,
-                           const std::function<void()>& yield, long long* nextId) {
-  std::size_t i = key + 1;
+bool OpensConnections(std::string_view item, std::string_view next) {
+  return next == "{" && EqualsIgnoringCase(item, "connections");
+}
+
+// The walk of a connections block from its name: `entry(i)` for each output's key, `step()`
+// at each step. Returns the index of its closing brace, or the item count when it is not
+// closed.
+template <class List, class Entry, class Step>
+std::size_t WalkConnections(const List& items, std::size_t block, Entry entry, Step step) {
+  std::size_t i = block + 1;
   while (i < items.size()) {
-    if (yield) yield();
-    if (items[i] == "}") return i;
+    step();
+    if (std::string_view(items[i]) == "}") return i;
     if (i + 1 >= items.size()) break;
     // Braces, empty lines and a block's name print no output row: they are no output.
     if (StandsAlone(items, i)) {
       ++i;
       continue;
     }
-    RenameConnectionTarget(items[i + 1], names, nameCounter);
-    NumberId(items, i, nextId);
+    entry(i);
     i += 2;
   }
   return items.size();
 }
+
+// The names' walk from item `from`: `key(i)` for each key, `connections(i)` for each
+// connections block, which returns where the walk goes on. Returns where it stopped.
+template <class List, class Key, class Connections>
+std::size_t WalkNameKeys(const List& items, std::size_t from, Key key, Connections connections) {
+  std::size_t i = from;
+  while (i + 1 < items.size()) {
+    if (!StandsAlone(items, i)) {
+      key(i);
+      i += 2;
+    } else if (OpensConnections(items[i], items[i + 1])) {
+      i = connections(i);
+    } else {
+      ++i;
+    }
+  }
+  return i;
+}
+
+// Gives new names, and numbers, as the walk comes to them.
+class NameWalk {
+ public:
+  NameWalk(Items& items, NameList& names, long long& nameCounter,
+           const std::function<void()>& yield, long long* nextId)
+      : items_(items), names_(names), nameCounter_(nameCounter), yield_(yield), nextId_(nextId) {}
+
+  void Key(std::size_t i) {
+    // Only a key names a name: a value that spells one stays a value.
+    if (IsNameKey(items_[i])) {
+      items_[i + 1] = CheckNameList(names_, nameCounter_, items_[i + 1]);
+    } else {
+      NumberId(items_, i, nextId_);
+    }
+  }
+
+  std::size_t Connections(std::size_t block) {
+    return WalkConnections(
+        items_, block,
+        [this](std::size_t i) {
+          RenameConnectionTarget(items_[i + 1], names_, nameCounter_);
+          NumberId(items_, i, nextId_);
+        },
+        [this] {
+          if (yield_) yield_();
+        });
+  }
+
+  std::size_t From(std::size_t from) {
+    return WalkNameKeys(
+        items_, from, [this](std::size_t i) { Key(i); },
+        [this](std::size_t block) { return Connections(block); });
+  }
+
+  // The keys and blocks found in the room's body before, then the walk on from where the
+  // body's walk stopped. A site whose key is blank now went with its entity.
+  void AtSites(const NameSites& sites) {
+    std::size_t resume = sites.end;
+    for (const std::uint32_t site : sites.items) {
+      if (items_[site].empty()) continue;
+      if (OpensConnections(items_[site], items_[site + 1])) {
+        resume = std::max(resume, Connections(site));
+      } else {
+        Key(site);
+      }
+    }
+    From(resume);
+  }
+
+ private:
+  Items& items_;
+  NameList& names_;
+  long long& nameCounter_;
+  const std::function<void()>& yield_;
+  long long* nextId_;
+};
 
 }  // namespace
 
@@ -132,23 +215,30 @@ std::string CheckNameList(NameList& names, long long& nameCounter, std::string_v
 void ClearNameList(NameList& names) { names.newNames.clear(); }
 
 void NameFixer(Items& items, NameList& names, long long& nameCounter,
-               const std::function<void()>& yield, long long* nextId) {
-  std::size_t i = 0;
-  while (i + 1 < items.size()) {
-    if (!StandsAlone(items, i)) {
-      // Only a key names a name: a value that spells one stays a value.
-      if (IsNameKey(items[i])) {
-        items[i + 1] = CheckNameList(names, nameCounter, items[i + 1]);
-      } else {
-        NumberId(items, i, nextId);
-      }
-      i += 2;
-    } else if (items[i + 1] == "{" && EqualsIgnoringCase(items[i], "connections")) {
-      i = FixConnections(items, i, names, nameCounter, yield, nextId);
-    } else {
-      ++i;
-    }
+               const std::function<void()>& yield, long long* nextId, const NameSites* sites) {
+  NameWalk walk(items, names, nameCounter, yield, nextId);
+  if (sites != nullptr) {
+    walk.AtSites(*sites);
+  } else {
+    walk.From(0);
   }
+}
+
+NameSites FindNameSites(const PackedItems& body) {
+  NameSites sites;
+  // Sites are kept four bytes each; a body too long for that keeps none and is walked.
+  if (body.size() >= std::numeric_limits<std::uint32_t>::max()) return sites;
+  const auto add = [&sites](std::size_t i) { sites.items.push_back(static_cast<std::uint32_t>(i)); };
+  sites.end = WalkNameKeys(
+      body, 0,
+      [&](std::size_t i) {
+        if (body[i] == "id" || IsNameKey(body[i])) add(i);
+      },
+      [&](std::size_t block) {
+        add(block);
+        return WalkConnections(body, block, [](std::size_t) {}, [] {});
+      });
+  return sites;
 }
 
 }  // namespace vendrel

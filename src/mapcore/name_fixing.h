@@ -1,10 +1,14 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
+#include "packed_items.h"
 #include "room_text.h"
 
 namespace vendrel {
@@ -13,6 +17,11 @@ namespace vendrel {
 // name it was given. One list per room, so names of different rooms never meet.
 struct NameList {
   std::unordered_map<std::string, std::string> newNames;
+};
+
+struct NameSites {
+  std::vector<std::uint32_t> items;
+  std::size_t end = 0;
 };
 
 // Keys whose values name entities: those beginning with "node" (exactly), and a fixed
@@ -33,6 +42,14 @@ void ClearNameList(NameList& names);
 // numbers the "id" values as FixIDs(items, *nextId) after it would: names change only
 // values, never which items are keys, so the two walks meet the same keys.
 void NameFixer(Items& items, NameList& names, long long& nameCounter,
-               const std::function<void()>& yield = {}, long long* nextId = nullptr);
+               const std::function<void()>& yield = {}, long long* nextId = nullptr,
+               const NameSites* sites = nullptr);
+
+// Where NameFixer acts in a room body: the keys that are "id" or name keys and the
+// connections blocks, in the order its walk meets them, and where that walk stops. A room
+// prepared from the body holds the same keys there: its turn and move change values only,
+// the spawn appends, and the clearing blanks whole entities, which a walk passes in step.
+// With these, NameFixer visits only the sites and walks only what follows `end`.
+NameSites FindNameSites(const PackedItems& body);
 
 }  // namespace vendrel

@@ -17,7 +17,8 @@ constexpr std::uint8_t kLongStep = 255;
 RoomBody::RoomBody(PackedItems items, const std::vector<std::size_t>& lines, PlainValues plainValues)
     : items_(std::move(items)),
       plainValues_(std::move(plainValues)),
-      sites_(FindTransformSites(items_)) {
+      sites_(FindTransformSites(items_)),
+      nameSites_(FindNameSites(items_)) {
   while (firstEntity_ < items_.size() && items_[firstEntity_] != "entity") ++firstEntity_;
   lineSteps_.reserve(lines.size());
   std::size_t previous = 0;

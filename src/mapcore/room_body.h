@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "file_stamp.h"
+#include "name_fixing.h"
 #include "packed_items.h"
 #include "plain_values.h"
 #include "room_text.h"
@@ -34,12 +35,15 @@ class RoomBody {
   // moving writes numbers where numbers stood, and the spawn only appends, so the items
   // before it hold no entity in a room prepared from this body either.
   std::size_t FirstEntityItem() const { return firstEntity_; }
+  // Where NameFixer acts in a room prepared from this body.
+  const NameSites& NameKeySites() const { return nameSites_; }
 
  private:
   PackedItems items_;
   PlainValues plainValues_;
   std::vector<TransformSite> sites_;
   std::size_t firstEntity_ = 0;
+  NameSites nameSites_;
   // Each item's line as the step from the item before, a byte each: items follow their
   // lines, most a step of 0 or 1. A step too large for a byte is kept whole beside.
   std::vector<std::uint8_t> lineSteps_;

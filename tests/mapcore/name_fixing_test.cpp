@@ -184,5 +184,46 @@ TEST(NameFixer, NumbersIdsAsFixIDsAfterItWould) {
   }
 }
 
+// The sites found in a body give what the whole walk gives on a room prepared from it:
+// entities blanked by the clearing, entities appended by the spawn, and bodies whose walk
+// ends on a key or inside a connections block that the appended items go on.
+TEST(NameFixer, SitesFoundInTheBodyGiveTheWholeWalk) {
+  const Items appended = {"entity", "{", "id", "0", "targetname", "Door", "connections", "{",
+                          "OnOpen", "lamp,TurnOn", "}", "}"};
+  struct Case {
+    Items body;
+    std::size_t blankFrom, blankTo;  // the clearing's blanks, none when equal
+  };
+  const std::vector<Case> cases = {
+      {{"solid", "{", "id", "1", "}", "entity", "{", "id", "2", "targetname", "door", "}",
+        "entity", "{", "id", "3", "target", "door", "connections", "{", "OnTrigger",
+        "door,Open", "id", "x", "}", "}"},
+       5, 11},
+      {{"entity", "{", "targetname", "entity", "{", "id", "4", "}", "}"}, 3, 7},
+      {{"entity", "{", "id", "5", "connections", "{", "OnTrigger", "door,Open"}, 0, 0},
+      {{"entity", "{", "id", "6", "}", "target"}, 0, 0},
+      {{"entity", "{", "id", "7", "}", "target", "door"}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    PackedItems body;
+    for (const std::string& item : c.body) body.emplace_back(item);
+    const NameSites sites = FindNameSites(body);
+    Items room = c.body;
+    for (std::size_t i = c.blankFrom; i < c.blankTo; ++i) room[i].clear();
+    room.insert(room.end(), appended.begin(), appended.end());
+
+    Items walked = room, sited = room;
+    NameList walkedNames, sitedNames;
+    long long walkedCounter = 0, sitedCounter = 0, walkedId = 1, sitedId = 1;
+    int walkedYields = 0, sitedYields = 0;
+    NameFixer(walked, walkedNames, walkedCounter, [&] { ++walkedYields; }, &walkedId);
+    NameFixer(sited, sitedNames, sitedCounter, [&] { ++sitedYields; }, &sitedId, &sites);
+    EXPECT_EQ(sited, walked) << c.body.size();
+    EXPECT_EQ(sitedId, walkedId);
+    EXPECT_EQ(sitedCounter, walkedCounter);
+    EXPECT_EQ(sitedYields, walkedYields);
+  }
+}
+
 }  // namespace
 }  // namespace vendrel

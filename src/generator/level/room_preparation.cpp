@@ -146,7 +146,7 @@ GetReadyResult GetReady(const Engine& engine, RoomAssembly& assembly,
   // One walk names and numbers each, so the identifiers' time shows as the names'.
   stopwatch.StartTimer();
   NameFixer(worldInserts, assembly.names, assembly.nameCounter, yield, &nextId);
-  NameFixer(room, assembly.names, assembly.nameCounter, yield, &nextId);
+  NameFixer(room, assembly.names, assembly.nameCounter, yield, &nextId, &read->NameKeySites());
   timings.names = stopwatch.EndTimer();
   // The name walk yields; an abort pressed there stops the room as well.
   if (abortRequested) {
