@@ -228,7 +228,9 @@ NameSites FindNameSites(const PackedItems& body) {
   NameSites sites;
   // Sites are kept four bytes each; a body too long for that keeps none and is walked.
   if (body.size() >= std::numeric_limits<std::uint32_t>::max()) return sites;
-  const auto add = [&sites](std::size_t i) { sites.items.push_back(static_cast<std::uint32_t>(i)); };
+  const auto add = [&sites](std::size_t i) {
+    sites.items.push_back(static_cast<std::uint32_t>(i));
+  };
   sites.end = WalkNameKeys(
       body, 0,
       [&](std::size_t i) {

@@ -66,7 +66,8 @@ class RoomReadAhead {
   // The run is done with its rooms: `rooms` and `bodies` are freed on this thread once
   // every cell is taken, with what it holds itself; here when no thread is at work. A file
   // taken after this is read by the taker.
-  void FreeBeside(std::vector<Items> rooms, std::vector<std::shared_ptr<const StampedRoomBody>> bodies);
+  void FreeBeside(std::vector<Items> rooms,
+                  std::vector<std::shared_ptr<const StampedRoomBody>> bodies);
   // Stops after the file or cell at hand and forgets what was not taken.
   void Stop();
 

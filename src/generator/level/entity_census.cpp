@@ -20,7 +20,8 @@ void EntityCensusWalk::Count(const PackedItems& entityRows, ClassCounts* room, s
       --levelDepth_;
       --roomDepth;
     } else if (text.starts_with(kClassRow) && text.size() > kClassRow.size()) {
-      const std::string_view name = text.substr(kClassRow.size(), text.size() - kClassRow.size() - 1);
+      const std::string_view name =
+          text.substr(kClassRow.size(), text.size() - kClassRow.size() - 1);
       const bool inRoom = room != nullptr && roomDepth == 1;
       const bool inLevel = levelDepth_ == 1;
       if (inRoom) ++(*room)[std::string(name)];
