@@ -1,4 +1,5 @@
-// Mean attempts and mean time until GetGoodLine returns a passing maze line, by length.
+// Mean attempts and mean time until GetGoodLine returns a passing maze line, by length,
+// beside the time the random source alone takes for the reseeds and draws of the search.
 // Usage: maze_bench [lines a length, default 400] [custom seed; default: the clock seeds]
 #include "quiet_host.h"
 #include <time.h>
@@ -34,6 +35,41 @@ double WallMilliseconds() {
       .count();
 }
 
+// Counts what a line search asks of the random source.
+class CountingSource final : public vendrel::RandomSource {
+ public:
+  using RandomSource::RandomSource;
+  void Randa() override {
+    ++randa;
+    RandomSource::Randa();
+  }
+  double Draw() override {
+    ++draws;
+    return RandomSource::Draw();
+  }
+  void ReseedFromClock(double clockValue) override {
+    ++clockReseeds;
+    RandomSource::ReseedFromClock(clockValue);
+  }
+  long long randa = 0, draws = 0, clockReseeds = 0;
+};
+
+// Processor ms a plain source of the same seeding takes for the reseeds and draws counted:
+// the floor under the search, which no maze work can go below.
+double SourceAloneMilliseconds(const vendrel::Clock& clock, const CountingSource& counted) {
+  vendrel::RandomSource source(clock);
+  source.SetSeedMode(counted.Mode(), counted.CustomSeed());
+  source.StartRun();
+  double sink = 0;
+  const double start = ThreadMilliseconds();
+  for (long long n = 0; n < counted.randa; ++n) source.Randa();
+  for (long long n = 0; n < counted.clockReseeds; ++n) source.ReseedFromClock(clock.SecondsSinceMidnight());
+  for (long long n = 0; n < counted.draws; ++n) sink += source.Draw();
+  const double elapsed = ThreadMilliseconds() - start;
+  if (sink < 0) std::printf("impossible\n");
+  return elapsed;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -44,7 +80,7 @@ int main(int argc, char** argv) {
 
   vendrel::QuietHost host;
   vendrel::SystemClock clock;
-  vendrel::RandomSource random(clock);
+  CountingSource random(clock);
   if (argc > 2) {
     random.SetSeedMode(vendrel::SeedMode::Custom, std::stoll(argv[2]));
     random.StartRun();
@@ -55,12 +91,13 @@ int main(int argc, char** argv) {
 
   std::printf("GetGoodLine, game start to game end, %d lines a length, %s\n", lines,
               argc > 2 ? "custom seed" : "clock seeding as in a run");
-  std::printf("%6s %10s %12s %12s %12s %10s\n", "length", "attempts", "wall ms", "cpu ms",
-              "cpu us/try", "failures");
+  std::printf("%6s %10s %12s %12s %12s %10s %14s\n", "length", "attempts", "wall ms", "cpu ms",
+              "cpu us/try", "failures", "source ms");
   for (const int length : {5, 10, 20, 30, 35, 40, 44}) {
     long long attempts = 0;
     double wall = 0, cpu = 0;
     int failures = 0;
+    random.randa = random.draws = random.clockReseeds = 0;
     for (int n = 0; n < lines; ++n) {
       const vendrel::LineRequest request{length, vendrel::StartKind::GameStart,
                                          vendrel::EndKind::GameEnd,
@@ -76,9 +113,10 @@ int main(int argc, char** argv) {
       cpu += ThreadMilliseconds() - cpuStart;
       wall += WallMilliseconds() - wallStart;
     }
-    std::printf("%6d %10.1f %12.3f %12.3f %12.2f %10d\n", length,
+    std::printf("%6d %10.1f %12.3f %12.3f %12.2f %10d %14.3f\n", length,
                 static_cast<double>(attempts) / lines, wall / lines, cpu / lines,
-                1e3 * cpu / static_cast<double>(attempts), failures);
+                1e3 * cpu / static_cast<double>(attempts), failures,
+                SourceAloneMilliseconds(clock, random) / lines);
   }
   log.Close();
   std::filesystem::remove_all(folder);

@@ -14,10 +14,21 @@ struct Slot {
   EndKind end;
 };
 
+// A whole number 1..choices from a draw.
+int Choose(double draw, int choices) { return static_cast<int>(std::floor(draw * choices)) + 1; }
+
 // Reseed, then a whole number 1..choices.
 int ChooseAfterReseed(RandomSource& random, int choices) {
   random.Randa();
-  return static_cast<int>(std::floor(random.Draw() * choices)) + 1;
+  return Choose(random.Draw(), choices);
+}
+
+// Reseed and draw. A cell's second choice is drawn whichever way its first went, so the
+// draw is taken before branching on the first: a mispredicted branch then does not throw
+// away the reseeds under way.
+double DrawAfterReseed(RandomSource& random) {
+  random.Randa();
+  return random.Draw();
 }
 
 // Branch lengths round to the nearest whole number, halves to the even neighbour; a
@@ -89,11 +100,16 @@ void AppendLine(const Engine& engine, std::string& line, int length, Direction d
     const int remaining = length - i;
     if (remaining == 0) {
       line += PieceCode(EndPiece(endKind, current));
-    } else if (ChooseAfterReseed(random, 3) == 3) {
-      const TurnChoice& turn = kTurns[current - 1][ChooseAfterReseed(random, 2) - 1];
+      random.Randa();
+      break;
+    }
+    const int first = ChooseAfterReseed(random, 3);
+    const double second = DrawAfterReseed(random);
+    if (first == 3) {
+      const TurnChoice& turn = kTurns[current - 1][Choose(second, 2) - 1];
       line += PieceCode(turn.piece);
       current = turn.next;
-    } else if (ChooseAfterReseed(random, 5) == 4) {
+    } else if (Choose(second, 5) == 4) {
       if (remaining >= 2) {
         AppendThreeWay(engine, line, current, remaining, endKind);
         i = length;

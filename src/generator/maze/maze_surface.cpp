@@ -74,6 +74,15 @@ void MazeSurface::DrawPoint(int xt, int yt, std::string_view fillIndex, Rgb colo
   if (showSurf_) picture_.Paint(xt, yt, fillIndex, color);
 }
 
+void MazeSurface::DrawPiece(GridCell cell, int piece) {
+  // Most walks paint nothing: the pattern and colour are looked up only for a picture.
+  if (showSurf_) {
+    DrawPoint(cell.x, cell.y, CellPattern(piece), CellColour(piece));
+  } else if (!Mark(cell)) {
+    ++surfFault_;
+  }
+}
+
 std::string_view MazeSurface::TestSurfDraw(const Engine& engine, int gx, int gy,
                                            std::string_view pText, Direction direction) {
   if (!IsDirection(direction)) throw std::invalid_argument("A maze walk needs a direction 1 to 4");
@@ -107,7 +116,7 @@ std::string_view MazeSurface::Walk(const Engine& engine, GridCell start, std::st
     cell = Step(cell, direction);
     const int piece = ParsePiece(text.substr(i, 2));
     if (piece == kNotAPiece) continue;
-    DrawPoint(cell.x, cell.y, CellPattern(piece), CellColour(piece));
+    DrawPiece(cell, piece);
     if (stopAtFault && surfFault_ != 0) return {};
     const std::string_view rest = text.substr(i + 2);
     if (IsJunction(piece)) {

@@ -57,6 +57,8 @@ class MazeSurface {
  private:
   // Occupies a cell; false when it was occupied already.
   bool Mark(GridCell cell);
+  // DrawPoint with the pattern and colour of a piece.
+  void DrawPiece(GridCell cell, int piece);
 
   enum class WalkMode { CountFaults, StopAtFault, PaintAll };
   std::string_view Walk(const Engine& engine, GridCell start, std::string_view text,
