@@ -21,6 +21,11 @@ struct BenchWatch {
   }
   double Wall() const { return std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count(); }
   double Cpu() const { return CpuSeconds() - cpu; }
+
+  struct Times {
+    double wall = 0, cpu = 0;
+  };
+  Times Elapsed() const { return {Wall(), Cpu()}; }
 };
 
 inline double Median(std::vector<double> values) {

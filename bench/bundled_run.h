@@ -23,25 +23,42 @@ inline std::filesystem::path BundledBenchFolder(const std::string& name) {
   return folder;
 }
 
+// What the command line sets up for its runs in `folder`. The command makes one run; the
+// window and `batch` make many with the same objects, and a later run finds what an
+// earlier one kept.
+class BundledProgram {
+ public:
+  explicit BundledProgram(const std::filesystem::path& folder)
+      : folder_(folder), log_(host_, clock_, folder), engine_{host_, clock_, random_, log_, folder} {}
+
+  // One generation run, restarts included.
+  RunOutcome Run(int size, long long seed, int& restarts) {
+    RunOptions options;
+    options.mapSize = size;
+    options.seedMode = SeedMode::Custom;
+    options.customSeedText = std::to_string(seed);
+    ApplySeed(options, random_);
+    const RoomTable rooms = Categorize(engine_, RoomsFolder(folder_));
+    RunOutcome outcome;
+    do {
+      outcome = run_.CompileMain({options, rooms, folder_, DefaultLevelPaths(folder_)});
+    } while (outcome.end == RunEnd::RestartRequested && ++restarts < 100);
+    return outcome;
+  }
+
+ private:
+  std::filesystem::path folder_;
+  QuietHost host_;
+  SystemClock clock_;
+  RandomSource random_{clock_};
+  LogService log_;
+  const Engine engine_;
+  GenerationRun run_{engine_};
+};
+
 // One generation run in `folder` as the command line does it, restarts included.
 inline RunOutcome RunBundled(const std::filesystem::path& folder, int size, long long seed, int& restarts) {
-  QuietHost host;
-  SystemClock clock;
-  RandomSource random(clock);
-  LogService log(host, clock, folder);
-  const Engine engine{host, clock, random, log, folder};
-  RunOptions options;
-  options.mapSize = size;
-  options.seedMode = SeedMode::Custom;
-  options.customSeedText = std::to_string(seed);
-  ApplySeed(options, random);
-  const RoomTable rooms = Categorize(engine, RoomsFolder(folder));
-  GenerationRun run(engine);
-  RunOutcome outcome;
-  do {
-    outcome = run.CompileMain({options, rooms, folder, DefaultLevelPaths(folder)});
-  } while (outcome.end == RunEnd::RestartRequested && ++restarts < 100);
-  return outcome;
+  return BundledProgram(folder).Run(size, seed, restarts);
 }
 
 }  // namespace vendrel

@@ -1,16 +1,15 @@
 // The whole generation run (room library scan to level1.vmf written) on the bundled room
-// library at sizes 5, 20 and 35, beside its floor: reading the room files the run chose
-// and writing a file the size of the level.
+// library at sizes 5, 20 and 35, beside its floor (level_floor.h).
 #include "bench_timing.h"
 #include "bundled_run.h"
 #include "large_heap_pages.h"
+#include "level_floor.h"
 #include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,48 +24,42 @@ struct RunFigures {
   int restarts = 0;
 };
 
-// One run as the command line does it, restarts included, then its floor.
-RunFigures OneRun(const std::filesystem::path& folder, int size, long long seed) {
+// One run in `program`, restarts included, then its floor.
+RunFigures OneRun(const std::filesystem::path& folder, BundledProgram& program, int size,
+                  long long seed) {
   RunFigures figures;
   const BenchWatch runWatch;
-  const RunOutcome outcome = RunBundled(folder, size, seed, figures.restarts);
+  const RunOutcome outcome = program.Run(size, seed, figures.restarts);
   figures.seconds = runWatch.Wall();
   figures.cpuSeconds = runWatch.Cpu();
   figures.levelBytes = std::filesystem::file_size(outcome.levelFile);
 
-  const BenchWatch floorWatch;
-  std::size_t bytesRead = 0;
-  for (const PlacedRoom& room : outcome.rooms) {
-    std::ifstream in(room.file, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    bytesRead += text.size();
-  }
-  const std::string level(figures.levelBytes, bytesRead > 0 ? 'x' : 'y');
-  std::ofstream(folder / "floor.vmf", std::ios::binary).write(level.data(),
-                                                             static_cast<std::streamsize>(level.size()));
-  figures.floorSeconds = floorWatch.Wall();
-  figures.floorCpuSeconds = floorWatch.Cpu();
+  const BenchWatch::Times floor =
+      LevelFloor(outcome.rooms, figures.levelBytes, folder / "floor.vmf");
+  figures.floorSeconds = floor.wall;
+  figures.floorCpuSeconds = floor.cpu;
   return figures;
 }
 
-}  // namespace
+constexpr int kRuns = 30;
 
-int main() {
-  // The heap as both programs keep it.
-  UseLargeHeapPages();
-  const auto folder = BundledBenchFolder("vendrel-generate-bench");
-
-  constexpr int kRuns = 30;
-  std::printf("medians of %d runs a size, milliseconds; cpu = processor time of the process\n",
-              kRuns);
+// Medians of kRuns runs of each size: each in a program of its own as the command line
+// makes it, or all in one program as the window and `batch` make them.
+void PrintTable(const std::filesystem::path& folder, bool oneProgram) {
+  std::printf("%s\n", oneProgram ? "all runs of a size in one program, as in the window and batch"
+                                  : "each run in a program of its own, as the command line runs it");
   std::printf("size  run wall  run cpu  worst wall  floor wall  floor cpu  wall ratio  cpu ratio"
               "  level KB  restarts\n");
   for (const int size : {5, 20, 35}) {
     std::vector<double> wall, cpu, floorWall, floorCpu;
     std::uintmax_t bytes = 0;
     int restarts = 0;
+    std::optional<BundledProgram> shared;
+    if (oneProgram) shared.emplace(folder);
     for (int i = 0; i < kRuns; ++i) {
-      const RunFigures figures = OneRun(folder, size, 1000 + i);
+      std::optional<BundledProgram> own;
+      if (!oneProgram) own.emplace(folder);
+      const RunFigures figures = OneRun(folder, oneProgram ? *shared : *own, size, 1000 + i);
       wall.push_back(figures.seconds);
       cpu.push_back(figures.cpuSeconds);
       floorWall.push_back(figures.floorSeconds);
@@ -80,6 +73,19 @@ int main() {
                 Median(floorCpu) * 1e3, Median(wall) / Median(floorWall),
                 Median(cpu) / Median(floorCpu), bytes / kRuns / 1024, restarts);
   }
+}
+
+}  // namespace
+
+int main() {
+  // The heap as both programs keep it.
+  UseLargeHeapPages();
+  const auto folder = BundledBenchFolder("vendrel-generate-bench");
+
+  std::printf("medians of %d runs a size, milliseconds; cpu = processor time of the process\n",
+              kRuns);
+  PrintTable(folder, false);
+  PrintTable(folder, true);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
   std::printf("peak memory (maxrss): %.1f MB\n", static_cast<double>(usage.ru_maxrss) / 1024);

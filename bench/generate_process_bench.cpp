@@ -8,13 +8,12 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "bench_timing.h"
 #include "bundled_run.h"
+#include "level_floor.h"
 
 namespace {
 
@@ -46,16 +45,7 @@ double FloorSeconds(const std::filesystem::path& folder, long long seed) {
   int restarts = 0;
   const RunOutcome outcome = RunBundled(folder, 35, seed, restarts);
   const std::uintmax_t levelBytes = std::filesystem::file_size(outcome.levelFile);
-  const BenchWatch watch;
-  std::size_t bytesRead = 0;
-  for (const PlacedRoom& room : outcome.rooms) {
-    std::ifstream in(room.file, std::ios::binary);
-    bytesRead += std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}.size();
-  }
-  const std::string level(levelBytes, bytesRead > 0 ? 'x' : 'y');
-  std::ofstream(folder / "floor.vmf", std::ios::binary)
-      .write(level.data(), static_cast<std::streamsize>(level.size()));
-  return watch.Wall();
+  return LevelFloor(outcome.rooms, levelBytes, folder / "floor.vmf").wall;
 }
 
 }  // namespace

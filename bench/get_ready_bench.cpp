@@ -109,7 +109,8 @@ int main() {
     for (int run = 0; run < runs; ++run) {
       vendrel::LevelWriter writer(folder / "temp.dta");
       vendrel::PackedItems entityLines;
-      vendrel::RoomAssembly assembly(writer, entityLines, SimpleSpawn, 10, false);
+      vendrel::RoomFileCache roomFiles;
+      vendrel::RoomAssembly assembly(writer, entityLines, roomFiles, SimpleSpawn, 10, false);
       vendrel::ConnectorPositions connectors{};
       long long nextId = 2;
       const auto start = std::chrono::steady_clock::now();

@@ -14,22 +14,29 @@ void RoomFileCache::ReadAhead(std::vector<std::filesystem::path> files) {
 
 void RoomFileCache::PrepareAhead(std::vector<RoomPlacement> cells) {
   std::vector<std::filesystem::path> files;
+  std::vector<HeldRoomFile> held;
   for (const RoomPlacement& cell : cells) {
-    if (!entries_.contains(cell.file.native())) files.push_back(cell.file);
+    const auto found = entries_.find(cell.file.native());
+    if (found == entries_.end()) {
+      files.push_back(cell.file);
+    } else {
+      held.push_back({found->first, found->second.body});
+    }
   }
-  readAhead_.Start(std::move(files), std::move(cells));
+  readAhead_.Start(std::move(files), std::move(cells), std::move(held));
 }
 
 const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
   const std::string& key = file.native();
   if (std::shared_ptr<const StampedRoomBody> ahead = readAhead_.Take(key)) {
-    entries_.insert_or_assign(key, std::move(ahead));
+    entries_.insert_or_assign(key, Entry{std::move(ahead), run_});
   }
   // Looked at before reading: a change while reading shows at the next cell.
   const std::optional<FileStamp> stamp = StampOf(file);
   if (const auto found = entries_.find(key);
-      stamp && found != entries_.end() && found->second->stamp == *stamp) {
-    return found->second->body;
+      stamp && found != entries_.end() && found->second.body->stamp == *stamp) {
+    found->second.run = run_;
+    return found->second.body->body;
   }
   entries_.erase(key);
   StampedRoomBody read{stamp.value_or(FileStamp{}), ReadPackedRoomBody(file)};
@@ -39,15 +46,18 @@ const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
     return uncached_;
   }
   const auto kept = std::make_shared<const StampedRoomBody>(std::move(read));
-  entries_.insert_or_assign(key, kept);
+  entries_.insert_or_assign(key, Entry{kept, run_});
   return kept->body;
 }
 
-void RoomFileCache::FreeBeside(Items lastRoom) {
+void RoomFileCache::EndRun(Items lastRoom) {
   std::vector<std::shared_ptr<const StampedRoomBody>> bodies;
-  bodies.reserve(entries_.size());
-  for (auto& [file, body] : entries_) bodies.push_back(std::move(body));
-  entries_.clear();
+  std::erase_if(entries_, [&](auto& entry) {
+    if (entry.second.run == run_) return false;
+    bodies.push_back(std::move(entry.second.body));
+    return true;
+  });
+  ++run_;
   std::vector<Items> rooms;
   rooms.push_back(std::move(lastRoom));
   readAhead_.FreeBeside(std::move(rooms), std::move(bodies));

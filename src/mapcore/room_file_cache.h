@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -13,29 +14,37 @@
 
 namespace vendrel {
 
-// The room bodies of one run: each file is read and checked once however many cells use
-// it, and read again only when its size or modification time changes, so a room saved
-// during the run is still read afresh.
+// The room bodies of the runs of one program: each file is read and checked once however
+// many cells and runs use it, and read again only when its size or modification time
+// changes, so a room saved during or between runs is still read afresh. A run's end
+// keeps the bodies it used for the next run and lets go of the others, so what is held
+// stays within two runs' files however large the library.
 class RoomFileCache {
  public:
   // Reads the files not yet held on a thread of its own while the run goes on; Read
   // takes what it read.
   void ReadAhead(std::vector<std::filesystem::path> files);
   // The same for the cells' files, and that thread also turns and moves the rooms of the
-  // cells a few ahead of the one being prepared; TurnAndMove takes them in cell order.
+  // cells a few ahead of the one being prepared, those of files held from earlier runs
+  // too; TurnAndMove takes them in cell order.
   void PrepareAhead(std::vector<RoomPlacement> cells);
   // As ReadRoomBody(file); throws what it throws, and keeps nothing of the file then.
   const RoomBody& Read(const std::filesystem::path& file);
   // `body`, as Read gave it for `placement.file`, copied into `room`, turned and moved as
   // TransformRoom does: taken from the thread ahead when it did so for the next cell.
   TranslationResult TurnAndMove(const RoomBody& body, const RoomPlacement& placement, Items& room);
-  // The run is done with its rooms: the bodies read and `lastRoom` are freed beside it, on
-  // the thread ahead. A file read after this is read afresh.
-  void FreeBeside(Items lastRoom);
+  // The run is done with its rooms: `lastRoom` and the bodies this run did not read are
+  // freed beside it, on the thread ahead; the bodies it read are kept for the next run.
+  void EndRun(Items lastRoom);
 
  private:
+  struct Entry {
+    std::shared_ptr<const StampedRoomBody> body;
+    std::uint64_t run = 0;  // the last run that read it
+  };
   // Keyed by the path's text: comparing paths part by part costs more than reading a cell.
-  std::unordered_map<std::string, std::shared_ptr<const StampedRoomBody>> entries_;
+  std::unordered_map<std::string, Entry> entries_;
+  std::uint64_t run_ = 0;
   RoomBody uncached_;  // the last body read from a file whose identity could not be seen
   RoomReadAhead readAhead_;  // last, so it stops before the rest goes
 };

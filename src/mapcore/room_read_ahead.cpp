@@ -22,9 +22,15 @@ bool SamePlacement(const RoomPlacement& a, const RoomPlacement& b) {
 
 RoomReadAhead::~RoomReadAhead() { Stop(); }
 
-void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells) {
+void RoomReadAhead::Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells,
+                          std::vector<HeldRoomFile> held) {
   Stop();
   std::lock_guard lock(mutex_);
+  for (HeldRoomFile& kept : held) {
+    if (slotOf_.emplace(kept.file, slots_.size()).second) {
+      slots_.push_back({std::filesystem::path(std::move(kept.file)), SlotState::Read, std::move(kept.body)});
+    }
+  }
   for (std::filesystem::path& file : files) {
     if (slotOf_.emplace(file.native(), slots_.size()).second) slots_.push_back({std::move(file), SlotState::Unread, nullptr});
   }

@@ -26,6 +26,12 @@ struct RoomPlacement {
   Vec3 offset;
 };
 
+// A file read before, by an earlier run: its cells are turned from this body unread.
+struct HeldRoomFile {
+  std::string file;  // the path's text
+  std::shared_ptr<const StampedRoomBody> body;
+};
+
 // A cell's room turned and moved ahead, from the body it was read into.
 struct TurnedRoom {
   std::shared_ptr<const StampedRoomBody> from;
@@ -50,9 +56,10 @@ class RoomReadAhead {
   ~RoomReadAhead();
 
   // Ends any earlier work, then reads each of `files` once, in order, and turns and moves
-  // the rooms of those of `cells` whose file is among them; the cells are to be taken in
-  // this order.
-  void Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells);
+  // the rooms of those of `cells` whose file is among them or among `held`; the cells are
+  // to be taken in this order. Take gives a held file's body as it was given.
+  void Start(std::vector<std::filesystem::path> files, std::vector<RoomPlacement> cells,
+             std::vector<HeldRoomFile> held = {});
   // The body read of the file with this path text, reading it here when this thread has
   // not begun it, else waiting while it is read; nothing for a file not given or one that
   // could not be read.

@@ -38,8 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   PackedItems entityLines;
   LevelWriter writer(workingFile);
+  RoomFileCache roomFiles;
   RoomAssembly assembly(
-      writer, entityLines, [](Items&, Items&, double, std::string_view, std::size_t) {}, 10, false);
+      writer, entityLines, roomFiles, [](Items&, Items&, double, std::string_view, std::size_t) {}, 10, false);
   long long nextId = 2;
   ConnectorPositions connectors{};
   const int rotations = static_cast<int>(size % 4);

@@ -52,18 +52,35 @@ TEST(RoomFileCache, ReadsAFileOnceWhileItsSizeAndTimeStay) {
   EXPECT_EQ(c.Id(), "444") << "another time";
 }
 
-// Once the run hands its rooms back, the bodies go, with or without a reader at work.
-TEST(RoomFileCache, AFileReadAfterTheRunIsDoneIsReadAfresh) {
+// A run's end keeps the files it read for the next run, which reads one again only when it
+// changed, and lets go of a file it did not read: with or without a reader at work.
+TEST(RoomFileCache, TheNextRunKeepsTheFilesTheLastRunRead) {
   for (const bool readAhead : {false, true}) {
     CacheContext c;
+    const std::filesystem::path other = c.folder / "other.rgr";
     testing::WriteFile(c.file, RoomWithId("11"));
-    const std::vector<RoomPlacement> cells(2, RoomPlacement{c.file, 1, {}});
-    if (readAhead) c.cache.PrepareAhead(cells);
-    Items room;
-    for (const RoomPlacement& cell : cells) c.cache.TurnAndMove(c.cache.Read(c.file), cell, room);
-    c.cache.FreeBeside(std::move(room));
+    testing::WriteFile(other, RoomWithId("77"));
+    auto run = [&](const std::vector<std::filesystem::path>& files) {
+      std::vector<RoomPlacement> cells;
+      for (const auto& file : files) cells.push_back({file, 1, {}});
+      if (readAhead) c.cache.PrepareAhead(cells);
+      Items room;
+      for (const RoomPlacement& cell : cells) c.cache.TurnAndMove(c.cache.Read(cell.file), cell, room);
+      c.cache.EndRun(std::move(room));
+    };
+    const std::string how = readAhead ? "read ahead" : "read here";
+    run({c.file, other, c.file});
     c.RewriteKeepingTime(RoomWithId("22"));
-    EXPECT_EQ(c.Id(), "22") << (readAhead ? "read ahead" : "read here");
+    EXPECT_EQ(c.Id(), "11") << how << ": unchanged since the last run, not read again";
+
+    run({c.file});
+    const auto modified = std::filesystem::last_write_time(other);
+    testing::WriteFile(other, RoomWithId("88"));
+    std::filesystem::last_write_time(other, modified);
+    EXPECT_EQ(c.cache.Read(other).ItemsCopy().at(3), "88") << how << ": the last run let it go";
+
+    c.RewriteKeepingTime(RoomWithId("333"));
+    EXPECT_EQ(c.Id(), "333") << how << ": changed size";
   }
 }
 
@@ -218,6 +235,32 @@ TEST(RoomFileCache, ARoomTurnedAheadFromAnOldFileIsTurnedAgain) {
   for (std::size_t k = 1; k < cells.size(); ++k) {
     EXPECT_NE(TurnedByCache(cache, cells[k], room).find("(32 -128 0)"), std::string::npos) << k;
   }
+}
+
+// Rooms of files held from the last run are turned ahead from those bodies, and a file
+// changed between the runs is read and turned afresh.
+TEST(RoomFileCache, RoomsOfFilesHeldFromTheLastRunAreTurnedAsHere) {
+  testing::TempFolder folder;
+  const auto hall = folder / "hall.rgr", yard = folder / "yard.rgr";
+  testing::WriteFile(hall, RoomWithPlane("(0 0 0) (64 0 0) (64 64 0)"));
+  testing::WriteFile(yard, RoomWithPlane("(0 0 0) (32 0 0) (32 32 0)"));
+  std::vector<RoomPlacement> cells;
+  for (int k = 0; k < 8; ++k) cells.push_back({k % 3 == 0 ? yard : hall, k % 4, {64.0 * k, 0, 0}});
+  RoomFileCache cache;
+  Items room;
+  cache.PrepareAhead(cells);
+  for (const RoomPlacement& cell : cells) TurnedByCache(cache, cell, room);
+  cache.EndRun(std::move(room));
+
+  testing::WriteFile(yard, RoomWithPlane("(0 0 0) (16 0 0) (16 16 0)"));
+  cache.PrepareAhead(cells);
+  for (const RoomPlacement& cell : cells) {
+    const std::string turned = TurnedByCache(cache, cell, room);
+    if (cell.file == yard) {
+      EXPECT_NE(turned.find("16"), std::string::npos) << "the changed file: " << turned;
+    }
+  }
+  cache.EndRun(std::move(room));
 }
 
 }  // namespace

@@ -96,8 +96,8 @@ PlacementResult PlaceRooms(const Engine& engine, const RoomTable& table, const L
     }
   }
   // Every room printed: what they took is freed on the reader's thread while the run writes
-  // the level's end.
-  assembly.roomFiles.FreeBeside(std::move(assembly.roomText));
+  // the level's end; the room files read stay for the next run.
+  assembly.roomFiles.EndRun(std::move(assembly.roomText));
   return result;
 }
 

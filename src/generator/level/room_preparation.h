@@ -27,22 +27,23 @@ using SpawnStep = std::function<void(Items& room, Items& worldInserts, float dep
 // What the rooms of one level share while they are prepared; the run owns it and makes
 // a fresh one (or resets `nameCounter`) for each level.
 struct RoomAssembly {
-  RoomAssembly(LevelWriter& levelWriter, PackedItems& levelEntityLines, SpawnStep spawn, int mix,
-               bool skipRoomLights)
+  RoomAssembly(LevelWriter& levelWriter, PackedItems& levelEntityLines, RoomFileCache& files,
+               SpawnStep spawn, int mix, bool skipRoomLights)
       : writer(levelWriter),
         entityLines(levelEntityLines),
+        roomFiles(files),
         spawnStep(std::move(spawn)),
         enemyMix(mix),
         skipLights(skipRoomLights) {}
 
   LevelWriter& writer;
   PackedItems& entityLines;  // the level's entity rows
+  RoomFileCache& roomFiles;  // each room file read once however many cells and runs use it
   SpawnStep spawnStep;
   int enemyMix = 10;          // AlienCombineBar
   bool skipLights = false;    // FP: the room's lights are removed
   NameList names;             // the names of the room being prepared
   long long nameCounter = 0;  // NameCounter: new names given in this level so far
-  RoomFileCache roomFiles;    // each room file read once however many cells use it
   // The text of the room being prepared; kept from cell to cell so its strings' buffers are
   // reused rather than allocated for every item of every cell.
   Items roomText;

@@ -56,7 +56,7 @@ RunOutcome GenerationRun::Run(const RunInputs& inputs) {
   PackedItems entityLines;
   SpawnContext spawn{engine_, inputs.options, inputs.dataFolder, sun, {}, {}};
   RoomAssembly assembly(
-      writer, entityLines,
+      writer, entityLines, roomFiles_,
       [&spawn](Items& room, Items& worldInserts, float depth, std::string_view spawnKind,
                std::size_t firstEntity) {
         SpawnRands(spawn, room, worldInserts, depth, spawnKind, firstEntity);

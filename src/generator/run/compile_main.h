@@ -78,6 +78,8 @@ class GenerationRun {
   const Engine& engine_;
   RunState state_;
   MazeSurface surface_;
+  // Kept from run to run: a file unchanged since an earlier run is not read again.
+  RoomFileCache roomFiles_;
 };
 
 }  // namespace vendrel

@@ -94,7 +94,8 @@ class GetReadyTest : public ::testing::Test {
   std::string Prepare(const std::filesystem::path& roomFile, int rotations,
                       GetReadyResult* result = nullptr) {
     LevelWriter writer(folder / "temp.dta");
-    RoomAssembly assembly{writer, entityLines, RecordingSpawn(), enemyMix, skipLights};
+    RoomFileCache roomFiles;
+    RoomAssembly assembly{writer, entityLines, roomFiles, RecordingSpawn(), enemyMix, skipLights};
     assembly.nameCounter = nameCounter;
     const GetReadyResult got = GetReady(engine, assembly, roomFile, offset, 0.25F, nextId, rotations,
                                         connectors, host.abortRequested);

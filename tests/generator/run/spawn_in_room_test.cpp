@@ -51,7 +51,8 @@ class SpawnInRoomTest : public testing::SpawnFixture {
                             std::size_t firstEntity) {
       SpawnRands(context, room, inserts, depth, kind, firstEntity);
     };
-    RoomAssembly assembly{writer, entityLines, step, 10, false};
+    RoomFileCache roomFiles;
+    RoomAssembly assembly{writer, entityLines, roomFiles, step, 10, false};
     ConnectorPositions connectors{};
     GetReady(engine, assembly, roomFile, Vec3{}, 0.5F, nextId, 0, connectors, false);
     writer.Close();
