@@ -75,12 +75,13 @@ std::vector<GenerationRecord> RunAll(const BatchSetup& setup, const BatchRequest
     // A folder that cannot be made fails each generation through the run's own error.
     std::error_code ignored;
     std::filesystem::create_directories(folder, ignored);
+    RoomFileCache roomFiles;
     for (int i = next++; i < request.count; i = next++) {
       const long long seed = firstSeed + i;
       const std::filesystem::path level =
           request.keep.empty() ? folder / "level.vmf"
                                : std::filesystem::path(request.keep) / ("level-" + std::to_string(seed) + ".vmf");
-      records[static_cast<std::size_t>(i)] = RunGeneration(setup, seed, level);
+      records[static_cast<std::size_t>(i)] = RunGeneration(setup, seed, level, roomFiles);
       bar.Finished();
     }
     std::filesystem::remove_all(folder, ignored);

@@ -37,7 +37,7 @@ void Record(const RunOutcome& outcome, GenerationRecord& record) {
 }  // namespace
 
 GenerationRecord RunGeneration(const BatchSetup& setup, long long seed,
-                               const std::filesystem::path& levelFile) {
+                               const std::filesystem::path& levelFile, RoomFileCache& roomFiles) {
   GenerationRecord record;
   record.seed = seed;
   const auto started = std::chrono::steady_clock::now();
@@ -53,7 +53,7 @@ GenerationRecord RunGeneration(const BatchSetup& setup, long long seed,
   const Engine engine{host, clock, random, log, setup.programFolder};
   LevelPaths paths{levelFile, levelFile};
   paths.workingFile += ".temp.dta";
-  GenerationRun run(engine);
+  GenerationRun run(engine, roomFiles);
   try {
     const RunInputs inputs{options, setup.rooms, setup.dataFolder, paths};
     for (;;) {

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "room_file_cache.h"
 #include "room_table.h"
 #include "run_options.h"
 
@@ -37,8 +38,9 @@ struct GenerationRecord {
 inline constexpr int kDepthBands = 4;
 
 // One generation with the seed on an engine of its own, starting again after the rooms
-// leave the world bounds as generate does; the level goes to `levelFile`.
+// leave the world bounds as generate does; the level goes to `levelFile`. `roomFiles`
+// keeps the room files read from one generation to the next of the same job.
 GenerationRecord RunGeneration(const BatchSetup& setup, long long seed,
-                               const std::filesystem::path& levelFile);
+                               const std::filesystem::path& levelFile, RoomFileCache& roomFiles);
 
 }  // namespace vendrel::cli

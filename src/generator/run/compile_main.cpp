@@ -15,7 +15,11 @@ LevelPaths DefaultLevelPaths(const std::filesystem::path& programFolder) {
   return {programFolder / "temp.dta", programFolder / "level1.vmf"};
 }
 
-GenerationRun::GenerationRun(const Engine& engine) : engine_(engine) {}
+GenerationRun::GenerationRun(const Engine& engine)
+    : engine_(engine), roomFiles_(ownRoomFiles_.emplace()) {}
+
+GenerationRun::GenerationRun(const Engine& engine, RoomFileCache& roomFiles)
+    : engine_(engine), roomFiles_(roomFiles) {}
 
 RunOutcome GenerationRun::CompileMain(const RunInputs& inputs) {
   struct ClearAbortOnReturn {

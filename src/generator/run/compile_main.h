@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,7 +56,11 @@ struct RunOutcome {
 // abort button can reach the running one through State() and a restart goes on drawing.
 class GenerationRun {
  public:
+  // Room files are kept from one run to the next of this object, or, with `roomFiles`,
+  // of every run that shares that cache (one thread's runs: the cache is not shared
+  // between threads).
   explicit GenerationRun(const Engine& engine);
+  GenerationRun(const Engine& engine, RoomFileCache& roomFiles);
 
   RunState& State() { return state_; }
   // The surface the run lays its maze lines on; its picture shows while ShowSurf is on.
@@ -78,8 +83,9 @@ class GenerationRun {
   const Engine& engine_;
   RunState state_;
   MazeSurface surface_;
+  std::optional<RoomFileCache> ownRoomFiles_;
   // Kept from run to run: a file unchanged since an earlier run is not read again.
-  RoomFileCache roomFiles_;
+  RoomFileCache& roomFiles_;
 };
 
 }  // namespace vendrel

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <map>
 #include <set>
 
 #include "level_check.h"
@@ -122,6 +124,35 @@ TEST_F(GenerationRunTest, WritesTheLevelFileReplacingTheOldAndLogsItsStages) {
   }
   EXPECT_EQ(host.statuses.back(), "Done!");
   EXPECT_EQ(host.progress.back(), 100);
+}
+
+// A run keeps the room files it read for the next run, yet a room changed in between, to
+// the same size, is read again: the next level is the one a fresh program writes.
+TEST_F(GenerationRunTest, ARoomChangedBetweenRunsIsReadAgain) {
+  const auto rooms = RoomsFolder(folder.Path());
+  testing::WriteFixtureRoom(rooms, {"start", 5, {1, 0, 0, 0}});
+  WriteUniformRooms(rooms, 1, 0, 256);
+  ASSERT_EQ(Generate(rooms, 10, 4).end, RunEnd::Done);
+  const std::string first = testing::ReadFile(LevelFile());
+
+  std::map<std::filesystem::path, std::uintmax_t> sizes;
+  for (const auto& entry : std::filesystem::directory_iterator(rooms)) {
+    sizes[entry.path()] = entry.file_size();
+  }
+  WriteUniformRooms(rooms, 1, 0, 384);
+  for (const auto& [file, size] : sizes) {
+    if (file.extension() != ".rgr" || file.stem() == "start") continue;
+    ASSERT_EQ(std::filesystem::file_size(file), size) << file;
+    std::filesystem::last_write_time(file, std::filesystem::last_write_time(file) +
+                                               std::chrono::seconds(5));
+  }
+  ASSERT_EQ(Generate(rooms, 10, 4).end, RunEnd::Done);
+  const std::string second = testing::ReadFile(LevelFile());
+
+  testing::RunContext fresh;
+  ASSERT_EQ(fresh.Generate(rooms, 10, 4).end, RunEnd::Done);
+  EXPECT_NE(second, first);
+  EXPECT_EQ(second, testing::ReadFile(fresh.LevelFile()));
 }
 
 // A host whose abort button is pressed when a given status shows.
