@@ -5,13 +5,6 @@
 
 namespace vendrel {
 
-void RoomFileCache::ReadAhead(std::vector<std::filesystem::path> files) {
-  std::erase_if(files, [this](const std::filesystem::path& file) {
-    return entries_.contains(file.native());
-  });
-  readAhead_.Start(std::move(files), {});
-}
-
 void RoomFileCache::PrepareAhead(std::vector<RoomPlacement> cells) {
   std::vector<std::filesystem::path> files;
   std::vector<HeldRoomFile> held;

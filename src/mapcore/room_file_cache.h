@@ -21,12 +21,10 @@ namespace vendrel {
 // stays within two runs' files however large the library.
 class RoomFileCache {
  public:
-  // Reads the files not yet held on a thread of its own while the run goes on; Read
-  // takes what it read.
-  void ReadAhead(std::vector<std::filesystem::path> files);
-  // The same for the cells' files, and that thread also turns and moves the rooms of the
-  // cells a few ahead of the one being prepared, those of files held from earlier runs
-  // too; TurnAndMove takes them in cell order.
+  // Reads the cells' files not yet held on a thread of its own while the run goes on, for
+  // Read to take, and that thread also turns and moves the rooms of the cells a few ahead
+  // of the one being prepared, those of files held from earlier runs too; TurnAndMove
+  // takes them in cell order.
   void PrepareAhead(std::vector<RoomPlacement> cells);
   // As ReadRoomBody(file); throws what it throws, and keeps nothing of the file then.
   const RoomBody& Read(const std::filesystem::path& file);

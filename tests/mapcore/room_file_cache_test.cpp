@@ -19,6 +19,13 @@ std::string RoomWithId(const std::string& id) {
          "\"\r\n}\r\n/\\/worldend\\/\\\r\n/\\/EOF\\/\\\r\n";
 }
 
+// Cells that each place one of `files` where it stands, turned `turns` times.
+std::vector<RoomPlacement> CellsOf(const std::vector<std::filesystem::path>& files, int turns = 0) {
+  std::vector<RoomPlacement> cells;
+  for (const auto& file : files) cells.push_back({file, turns, {}});
+  return cells;
+}
+
 struct CacheContext {
   testing::TempFolder folder;
   std::filesystem::path file = folder / "room.rgr";
@@ -61,8 +68,7 @@ TEST(RoomFileCache, TheNextRunKeepsTheFilesTheLastRunRead) {
     testing::WriteFile(c.file, RoomWithId("11"));
     testing::WriteFile(other, RoomWithId("77"));
     auto run = [&](const std::vector<std::filesystem::path>& files) {
-      std::vector<RoomPlacement> cells;
-      for (const auto& file : files) cells.push_back({file, 1, {}});
+      const std::vector<RoomPlacement> cells = CellsOf(files, 1);
       if (readAhead) c.cache.PrepareAhead(cells);
       Items room;
       for (const RoomPlacement& cell : cells) c.cache.TurnAndMove(c.cache.Read(cell.file), cell, room);
@@ -113,7 +119,7 @@ TEST(RoomFileCache, ReadingAheadGivesWhatReadingGives) {
   testing::WriteFile(files[2], cut.substr(0, cut.find("/\\/EOF")));
 
   RoomFileCache ahead;
-  ahead.ReadAhead({files[1], files[0], files[2], files[1], files[3]});
+  ahead.PrepareAhead(CellsOf({files[1], files[0], files[2], files[1], files[3]}));
   for (const auto& file : files) {
     RoomFileCache plain;
     try {
@@ -134,7 +140,7 @@ TEST(RoomFileCache, ReadingAheadGivesWhatReadingGives) {
 TEST(RoomFileCache, AFileChangedAfterReadingAheadIsReadAgain) {
   CacheContext c;
   testing::WriteFile(c.file, RoomWithId("1"));
-  c.cache.ReadAhead({c.file});
+  c.cache.PrepareAhead(CellsOf({c.file}));
   testing::WriteFile(c.file, RoomWithId("55"));
   EXPECT_EQ(c.Id(), "55");
 }
@@ -148,10 +154,10 @@ TEST(RoomFileCache, AStartEndsTheReadingAheadBeforeIt) {
   }
   {
     RoomFileCache cache;
-    cache.ReadAhead(files);
-    cache.ReadAhead({files[7]});  // a second start ends the first
+    cache.PrepareAhead(CellsOf(files));
+    cache.PrepareAhead(CellsOf({files[7]}));  // a second start ends the first
     EXPECT_EQ(cache.Read(files[7]).ItemsCopy().at(3), "7");
-    cache.ReadAhead(files);  // and the cache goes while its reader is at work
+    cache.PrepareAhead(CellsOf(files));  // and the cache goes while its reader is at work
   }
 }
 
