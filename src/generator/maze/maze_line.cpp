@@ -146,9 +146,14 @@ void CreateLine(const Engine& engine, std::string& line, int length, Direction d
 }
 
 bool DrawFlipCoin(const Engine& engine) {
-  const SeedTime time = engine.clock.SeedReading();
-  const float secondsSinceMidnight = static_cast<float>(time.secondsSinceMidnight);
-  engine.random.ReseedFromClock((937.7034 - secondsSinceMidnight) + time.local.second);
+  // A custom seed stands in for the clock's value, so the clock is not read for it.
+  double clockValue = 0;
+  if (engine.random.Mode() != SeedMode::Custom) {
+    const SeedTime time = engine.clock.SeedReading();
+    const float secondsSinceMidnight = static_cast<float>(time.secondsSinceMidnight);
+    clockValue = (937.7034 - secondsSinceMidnight) + time.local.second;
+  }
+  engine.random.ReseedFromClock(clockValue);
   return static_cast<float>(engine.random.Draw()) > 0.5f;
 }
 

@@ -163,7 +163,10 @@ TEST(MightFlip, FollowsTheCustomSeedWhateverTheClockSays) {
     testing::SeededEngine test(90210);
     test.clock.time.second = second;
     test.clock.fraction = second / 100.0;
-    return CreateLine(test.engine, 40, 3, EndKind::GameEnd);
+    test.clock.reads = 0;
+    std::string line = CreateLine(test.engine, 40, 3, EndKind::GameEnd);
+    EXPECT_EQ(test.clock.reads, 0) << "a custom seed reads no clock";
+    return line;
   };
   EXPECT_EQ(lineAt(1), lineAt(47));
   testing::SeededEngine other(90211);
