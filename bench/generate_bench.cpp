@@ -54,12 +54,10 @@ void PrintTable(const std::filesystem::path& folder, bool oneProgram) {
     std::vector<double> wall, cpu, floorWall, floorCpu;
     std::uintmax_t bytes = 0;
     int restarts = 0;
-    std::optional<BundledProgram> shared;
-    if (oneProgram) shared.emplace(folder);
+    std::optional<BundledProgram> program;
     for (int i = 0; i < kRuns; ++i) {
-      std::optional<BundledProgram> own;
-      if (!oneProgram) own.emplace(folder);
-      const RunFigures figures = OneRun(folder, oneProgram ? *shared : *own, size, 1000 + i);
+      if (!oneProgram || !program) program.emplace(folder);
+      const RunFigures figures = OneRun(folder, *program, size, 1000 + i);
       wall.push_back(figures.seconds);
       cpu.push_back(figures.cpuSeconds);
       floorWall.push_back(figures.floorSeconds);

@@ -60,13 +60,15 @@ double SourceAloneMilliseconds(const vendrel::Clock& clock, const CountingSource
   vendrel::RandomSource source(clock);
   source.SetSeedMode(counted.Mode(), counted.CustomSeed());
   source.StartRun();
-  double sink = 0;
+  double sum = 0;
   const double start = ThreadMilliseconds();
   for (long long n = 0; n < counted.randa; ++n) source.Randa();
   for (long long n = 0; n < counted.clockReseeds; ++n) source.ReseedFromClock(clock.SecondsSinceMidnight());
-  for (long long n = 0; n < counted.draws; ++n) sink += source.Draw();
+  for (long long n = 0; n < counted.draws; ++n) sum += source.Draw();
   const double elapsed = ThreadMilliseconds() - start;
-  if (sink < 0) std::printf("impossible\n");
+  // Kept, or the draws would be optimised away.
+  volatile double sink = sum;
+  static_cast<void>(sink);
   return elapsed;
 }
 

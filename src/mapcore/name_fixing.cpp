@@ -85,8 +85,6 @@ void RenameConnectionTarget(std::string& value, NameList& names, long long& name
                 CheckNameList(names, nameCounter, std::string_view(value).substr(0, targetEnd)));
 }
 
-// Walks the block after a "connections" key; returns the index of its closing brace, or
-// the room's end when the block is not closed.
 // The value of key i, when it is "id": the next identifier.
 void NumberId(Items& items, std::size_t key, long long* nextId) {
   if (nextId != nullptr && items[key] == "id") items[key + 1] = std::to_string((*nextId)++);
