@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "categorize.h"
@@ -38,10 +39,12 @@ class BundledProgram {
     options.seedMode = SeedMode::Custom;
     options.customSeedText = std::to_string(seed);
     ApplySeed(options, random_);
-    const RoomTable rooms = Categorize(engine_, RoomsFolder(folder_));
+    // The window scans the library when it starts and when asked to, `batch` once for all
+    // its levels: later runs use the table the first one scanned.
+    if (!rooms_) rooms_ = Categorize(engine_, RoomsFolder(folder_));
     RunOutcome outcome;
     do {
-      outcome = run_.CompileMain({options, rooms, folder_, DefaultLevelPaths(folder_)});
+      outcome = run_.CompileMain({options, *rooms_, folder_, DefaultLevelPaths(folder_)});
     } while (outcome.end == RunEnd::RestartRequested && ++restarts < 100);
     return outcome;
   }
@@ -54,6 +57,7 @@ class BundledProgram {
   LogService log_;
   const Engine engine_;
   GenerationRun run_{engine_};
+  std::optional<RoomTable> rooms_;
 };
 
 // One generation run in `folder` as the command line does it, restarts included.

@@ -1,5 +1,6 @@
-// The whole generation run (room library scan to level1.vmf written) on the bundled room
-// library at sizes 5, 20 and 35, beside its floor (level_floor.h).
+// The whole generation run (the room library scan, where the program makes one, to
+// level1.vmf written) on the bundled room library at sizes 5, 20 and 35, beside its floor
+// (level_floor.h).
 #include "bench_timing.h"
 #include "bundled_run.h"
 #include "large_heap_pages.h"

@@ -1,7 +1,7 @@
 #include "room_file_cache.h"
 
+#include <algorithm>
 #include <utility>
-
 
 namespace vendrel {
 
@@ -44,12 +44,23 @@ const RoomBody& RoomFileCache::Read(const std::filesystem::path& file) {
 }
 
 void RoomFileCache::EndRun(Items lastRoom) {
+  std::vector<decltype(entries_)::iterator> others;
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    if (entry->second.run != run_) others.push_back(entry);
+  }
+  std::sort(others.begin(), others.end(),
+            [](const auto& a, const auto& b) { return a->second.run > b->second.run; });
   std::vector<std::shared_ptr<const StampedRoomBody>> bodies;
-  std::erase_if(entries_, [&](auto& entry) {
-    if (entry.second.run == run_) return false;
-    bodies.push_back(std::move(entry.second.body));
-    return true;
-  });
+  std::uintmax_t kept = 0;
+  for (const auto& entry : others) {
+    const std::uintmax_t bytes = entry->second.body->stamp.size;
+    if (bytes <= otherFileBytes_ - kept) {
+      kept += bytes;
+      continue;
+    }
+    bodies.push_back(std::move(entry->second.body));
+    entries_.erase(entry);
+  }
   ++run_;
   std::vector<Items> rooms;
   rooms.push_back(std::move(lastRoom));

@@ -27,6 +27,9 @@ std::vector<RoomPlacement> CellsOf(const std::vector<std::filesystem::path>& fil
 }
 
 struct CacheContext {
+  explicit CacheContext(std::uintmax_t otherFileBytes = RoomFileCache::kOtherFileBytes)
+      : cache(otherFileBytes) {}
+
   testing::TempFolder folder;
   std::filesystem::path file = folder / "room.rgr";
   RoomFileCache cache;
@@ -59,35 +62,64 @@ TEST(RoomFileCache, ReadsAFileOnceWhileItsSizeAndTimeStay) {
   EXPECT_EQ(c.Id(), "444") << "another time";
 }
 
+// Runs of `cache` over `files`, one cell each, read here or ahead.
+void RunCells(RoomFileCache& cache, const std::vector<std::filesystem::path>& files, bool readAhead) {
+  const std::vector<RoomPlacement> cells = CellsOf(files, 1);
+  if (readAhead) cache.PrepareAhead(cells);
+  Items room;
+  for (const RoomPlacement& cell : cells) cache.TurnAndMove(cache.Read(cell.file), cell, room);
+  cache.EndRun(std::move(room));
+}
+
 // A run's end keeps the files it read for the next run, which reads one again only when it
-// changed, and lets go of a file it did not read: with or without a reader at work.
+// changed; a file it did not read stays only within the budget for others: with or
+// without a reader at work.
 TEST(RoomFileCache, TheNextRunKeepsTheFilesTheLastRunRead) {
   for (const bool readAhead : {false, true}) {
-    CacheContext c;
-    const std::filesystem::path other = c.folder / "other.rgr";
-    testing::WriteFile(c.file, RoomWithId("11"));
-    testing::WriteFile(other, RoomWithId("77"));
-    auto run = [&](const std::vector<std::filesystem::path>& files) {
-      const std::vector<RoomPlacement> cells = CellsOf(files, 1);
-      if (readAhead) c.cache.PrepareAhead(cells);
-      Items room;
-      for (const RoomPlacement& cell : cells) c.cache.TurnAndMove(c.cache.Read(cell.file), cell, room);
-      c.cache.EndRun(std::move(room));
-    };
-    const std::string how = readAhead ? "read ahead" : "read here";
-    run({c.file, other, c.file});
-    c.RewriteKeepingTime(RoomWithId("22"));
-    EXPECT_EQ(c.Id(), "11") << how << ": unchanged since the last run, not read again";
+    for (const std::uintmax_t budget : {0, 1 << 10}) {
+      CacheContext c(budget);
+      const std::filesystem::path other = c.folder / "other.rgr";
+      testing::WriteFile(c.file, RoomWithId("11"));
+      testing::WriteFile(other, RoomWithId("77"));
+      const std::string how =
+          (readAhead ? "read ahead" : "read here") + std::string(budget == 0 ? ", no budget" : "");
+      RunCells(c.cache, {c.file, other, c.file}, readAhead);
+      c.RewriteKeepingTime(RoomWithId("22"));
+      EXPECT_EQ(c.Id(), "11") << how << ": unchanged since the last run, not read again";
 
-    run({c.file});
-    const auto modified = std::filesystem::last_write_time(other);
-    testing::WriteFile(other, RoomWithId("88"));
-    std::filesystem::last_write_time(other, modified);
-    EXPECT_EQ(c.cache.Read(other).ItemsCopy().at(3), "88") << how << ": the last run let it go";
+      RunCells(c.cache, {c.file}, readAhead);
+      const auto modified = std::filesystem::last_write_time(other);
+      testing::WriteFile(other, RoomWithId("88"));
+      std::filesystem::last_write_time(other, modified);
+      EXPECT_EQ(c.cache.Read(other).ItemsCopy().at(3), budget == 0 ? "88" : "77")
+          << how << ": the last run did not read it";
 
-    c.RewriteKeepingTime(RoomWithId("333"));
-    EXPECT_EQ(c.Id(), "333") << how << ": changed size";
+      c.RewriteKeepingTime(RoomWithId("333"));
+      EXPECT_EQ(c.Id(), "333") << how << ": changed size";
+    }
   }
+}
+
+// Of the files the last run did not read, those read most lately stay while they fit.
+TEST(RoomFileCache, TheBudgetKeepsTheFilesReadMostLately) {
+  testing::TempFolder folder;
+  std::vector<std::filesystem::path> files;
+  for (const char* name : {"a", "b", "c", "d"}) {
+    files.push_back(folder / (std::string(name) + ".rgr"));
+    testing::WriteFile(files.back(), RoomWithId("1"));
+  }
+  const std::uintmax_t size = std::filesystem::file_size(files[0]);
+  RoomFileCache cache(2 * size + size / 2);
+  for (const auto& file : files) RunCells(cache, {file}, false);
+  // Rewritten to the same size and time: a file still held reads as before.
+  for (const auto& file : files) {
+    const auto modified = std::filesystem::last_write_time(file);
+    testing::WriteFile(file, RoomWithId("2"));
+    std::filesystem::last_write_time(file, modified);
+  }
+  std::string ids;
+  for (const auto& file : files) ids += cache.Read(file).ItemsCopy().at(3);
+  EXPECT_EQ(ids, "2111") << "d was read by the last run, c and b fit beside it, a does not";
 }
 
 TEST(RoomFileCache, KeepsNothingOfAFileThatFailsToRead) {
