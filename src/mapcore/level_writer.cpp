@@ -78,19 +78,25 @@ void LevelWriter::PrintToFile(std::string row, int tabBlanks) {
   PrintFinishedRow(row, tabBlanks);
 }
 
-// A level is some tens of thousands of rows: each is sized once and written in place,
-// since appending it piece by piece cost more than the rest of the printing.
-char* LevelWriter::OpenRow(int tabBlanks, std::size_t bytes) {
+void LevelWriter::MakeRoomFor(std::size_t rowBytes) {
   if (file_ == nullptr) Open();
+  if (pendingBytes_ + rowBytes <= pendingCapacity_) return;
+  Flush();
+  // A row longer than the buffer gets a buffer of its own size.
+  if (rowBytes > pendingCapacity_) {
+    pending_ = std::make_unique_for_overwrite<char[]>(rowBytes + kTabsAtOnce);
+    pendingCapacity_ = rowBytes;
+  }
+}
+
+// A level is some tens of thousands of rows: each is sized once and written in place,
+// since appending it piece by piece cost more than the rest of the printing. Inlined into
+// the two printers, the rare part kept apart, so a row costs no call of its own.
+[[gnu::always_inline]] inline char* LevelWriter::OpenRow(int tabBlanks, std::size_t bytes) {
   const std::size_t tabs = tabBlanks > 0 ? static_cast<std::size_t>(tabBlanks) : 0;
   const std::size_t rowBytes = tabs + bytes + 2;
-  if (pendingBytes_ + rowBytes > pendingCapacity_) {
-    Flush();
-    // A row longer than the buffer gets a buffer of its own size.
-    if (rowBytes > pendingCapacity_) {
-      pending_ = std::make_unique_for_overwrite<char[]>(rowBytes + kTabsAtOnce);
-      pendingCapacity_ = rowBytes;
-    }
+  if (file_ == nullptr || pendingBytes_ + rowBytes > pendingCapacity_) [[unlikely]] {
+    MakeRoomFor(rowBytes);
   }
   char* const row = pending_.get() + pendingBytes_;
   pendingBytes_ += rowBytes;

@@ -47,6 +47,8 @@ class LevelWriter {
   // before its line end, writing out what is pending first when the buffer is full;
   // returns where the row's own bytes go.
   char* OpenRow(int tabBlanks, std::size_t bytes);
+  // OpenRow's rare part: opens the file, writes out what is pending, grows the buffer.
+  void MakeRoomFor(std::size_t rowBytes);
 
   std::filesystem::path path_;
   std::FILE* file_ = nullptr;
