@@ -1,6 +1,7 @@
 #include "header_connectors.h"
 
 #include <string>
+#include <string_view>
 
 #include "number_text.h"
 #include "room_rotation.h"
@@ -14,7 +15,8 @@ void ReadTurnedConnectors(const MapItems& room, RoomHeader& header) {
   int direction = 0;
   int depth = -1;
   for (std::size_t i = 0; i < room.items.size(); ++i) {
-    const std::string& item = room.items[i];
+    // A view compares lengths before letters.
+    const std::string_view item = room.items[i];
     if (item == "entity") {
       depth = 0;
     } else if (item == "{") {

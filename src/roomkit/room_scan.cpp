@@ -1,6 +1,7 @@
 #include "room_scan.h"
 
 #include <string>
+#include <string_view>
 
 #include "map_fault.h"
 #include "number_text.h"
@@ -83,7 +84,8 @@ RoomScan ScanRoom(const MapItems& map, Host& host, KitDisplay& display) {
       host.SetProgress(percent);
       host.Yield();
     }
-    const std::string& item = map.items[i];
+    // A view compares lengths before letters; nearly every item is asked a dozen times.
+    const std::string_view item = map.items[i];
     if (item == "entity") {
       depth = 0;
       ++scan.entities;

@@ -33,12 +33,18 @@ std::vector<Vec3> HugeSquare(const Plane& plane) {
           centre + (u - v) * kFar};
 }
 
-// Keeps the part of the polygon inside the plane's half-space.
-std::vector<Vec3> Clip(const std::vector<Vec3>& polygon, const Plane& plane) {
-  std::vector<Vec3> kept;
+// The corner after corner i, the first after the last.
+const Vec3& NextCorner(const std::vector<Vec3>& polygon, std::size_t i) {
+  return i + 1 == polygon.size() ? polygon[0] : polygon[i + 1];
+}
+
+// Writes into `kept` the part of the polygon inside the plane's half-space. A kit checks
+// tens of thousands of brushes a room: the polygons are clipped in two buffers reused.
+void Clip(const std::vector<Vec3>& polygon, const Plane& plane, std::vector<Vec3>& kept) {
+  kept.clear();
   for (std::size_t i = 0; i < polygon.size(); ++i) {
     const Vec3 a = polygon[i];
-    const Vec3 b = polygon[(i + 1) % polygon.size()];
+    const Vec3 b = NextCorner(polygon, i);
     const double da = Dot(plane.normal, a) - plane.distance;
     const double db = Dot(plane.normal, b) - plane.distance;
     if (da <= kEpsilon) kept.push_back(a);
@@ -46,14 +52,11 @@ std::vector<Vec3> Clip(const std::vector<Vec3>& polygon, const Plane& plane) {
       kept.push_back(a + (b - a) * (da / (da - db)));
     }
   }
-  return kept;
 }
 
 double Area(const std::vector<Vec3>& polygon, Vec3 normal) {
   Vec3 sum;
-  for (std::size_t i = 0; i < polygon.size(); ++i) {
-    sum = sum + Cross(polygon[i], polygon[(i + 1) % polygon.size()]);
-  }
+  for (std::size_t i = 0; i < polygon.size(); ++i) sum = sum + Cross(polygon[i], NextCorner(polygon, i));
   return std::fabs(Dot(sum, normal)) / 2;
 }
 
@@ -82,10 +85,13 @@ BrushHull BuildHull(const std::vector<SidePlane>& sides) {
   hull.high = {-kFar, -kFar, -kFar};
   bool open = false;
   std::size_t emptySide = sides.size();
+  std::vector<Vec3> clipped;
   for (std::size_t i = 0; i < planes.size(); ++i) {
     std::vector<Vec3> face = HugeSquare(planes[i]);
     for (std::size_t j = 0; j < planes.size() && !face.empty(); ++j) {
-      if (j != i) face = Clip(face, planes[j]);
+      if (j == i) continue;
+      Clip(face, planes[j], clipped);
+      face.swap(clipped);
     }
     if (face.size() < 3 || Area(face, planes[i].normal) < kEpsilon) {
       if (emptySide == sides.size()) emptySide = i;
